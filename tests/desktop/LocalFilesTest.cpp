@@ -33,6 +33,28 @@ void Write(const QString& path, const QByteArray& bytes, mode_t mode = 0600)
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
 }
 
+// While it lives, files cannot grow past `bytes`: a write fails as on a full disk.
+class TFileSizeLimit {
+public:
+    explicit TFileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        const rlimit lowered{bytes, saved_.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~TFileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, SIG_DFL);
+    }
+    TFileSizeLimit(const TFileSizeLimit&) = delete;
+    TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+};
+
 class LocalFilesTest : public ::testing::Test {
 protected:
     QString File(const QString& name = QStringLiteral("log.log")) const { return dir.filePath(name); }
@@ -106,16 +128,12 @@ TEST_F(LocalFilesTest, SaveRemovesOnlyOldTemporariesOfItsFile)
 TEST_F(LocalFilesTest, FailedSaveSaysWhyAndKeepsTheOldFile)
 {
     Write(File(), "old\r\nfile\r\n");
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    rlimit small = old;
-    small.rlim_cur = 64;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     QString why;
-    const bool saved = WriteCredentialsFile(File(), "new", std::string(1000, 'p'), &why);
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, SIG_DFL);
+    bool saved;
+    {
+        const TFileSizeLimit limit(64);
+        saved = WriteCredentialsFile(File(), "new", std::string(1000, 'p'), &why);
+    }
 
     EXPECT_FALSE(saved);
     EXPECT_FALSE(why.isEmpty());

@@ -2,6 +2,7 @@
 // column, and the focused row following its record.
 #include "GridFixture.h"
 
+#include <QLocale>
 #include <gtest/gtest.h>
 
 #include <algorithm>

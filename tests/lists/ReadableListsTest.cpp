@@ -6,6 +6,7 @@
 #include "toolkit/Fonts.h"
 #include "ui/MatchGridColumns.h"
 
+#include <QLocale>
 #include <QTimer>
 
 using lists::Document;
@@ -33,9 +34,10 @@ protected:
 
 TEST_P(ListSortTest, OddsByValueAndNamesByLocale)
 {
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    // Ё sorts with Е in Russian, before every Cyrillic letter in UTF-16.
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     const std::vector<std::pair<std::string, std::string>> rows{
-        {"10.50", "zadar"}, {"1.95", "Alba"}, {"-", "Ärger"}, {"2.05", "bayern"}};
+        {"10.50", "zadar"}, {"1.95", "Bayern"}, {"-", "\xA8\xEB\xEA\xE0"}, {"2.05", "alba"}, {"3", "\xC5\xE4\xE0"}};
     std::vector<std::string> matches;
     int id = 0;
     for (const auto& [odds, home] : rows) {
@@ -47,11 +49,12 @@ TEST_P(ListSortTest, OddsByValueAndNamesByLocale)
     form->FillLiveMatches(Document(matches));
 
     TDataGrid& grid = *(form.get()->*GetParam().grid);
-    ASSERT_EQ(grid.RowCount(), 4);
+    ASSERT_EQ(grid.RowCount(), 5);
     grid.SortColumn(grid.Columns().Items(GetParam().odds), true);
-    EXPECT_EQ(lists::ColumnTexts(grid, GetParam().odds), (QStringList{"1.95", "2.05", "10.50", "-"}));
+    EXPECT_EQ(lists::ColumnTexts(grid, GetParam().odds), (QStringList{"1.95", "2.05", "3", "10.50", "-"}));
     grid.SortColumn(grid.Columns().Items(GetParam().home), true);
-    EXPECT_EQ(lists::ColumnTexts(grid, GetParam().home), (QStringList{"Alba", "Ärger", "bayern", "zadar"}));
+    EXPECT_EQ(lists::ColumnTexts(grid, GetParam().home),
+              (QStringList{"alba", "Bayern", "zadar", QStringLiteral("Еда"), QStringLiteral("Ёлка")}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ListSortTest,
@@ -119,8 +122,11 @@ class TimeFitTest : public ListsTest, public ::testing::WithParamInterface<TimeC
 // ink as in a column wide enough for anything.
 TEST_P(TimeFitTest, ShowsWholeAtTheDesignWidth)
 {
+    form->show();
+    QCoreApplication::processEvents();
     TDataGrid& grid = *(form.get()->*GetParam().grid);
     grid.SetRowCount(1);
+    ASSERT_TRUE(grid.viewport()->rect().contains(grid.CellRect(GetParam().col, 0)));
     grid.SetCells(GetParam().col, 0, QString::fromLatin1(GetParam().text));
     TDgCustomColumn& column = *grid.Columns().Items(GetParam().col);
     const int design = column.Width();
