@@ -34,7 +34,8 @@ protected:
 
 TEST_P(ListSortTest, OddsByValueAndNamesByLocale)
 {
-    // Ё sorts with Е in Russian, before every Cyrillic letter in UTF-16.
+    // Russian puts Ё with Е (UTF-16 puts it before every Cyrillic letter) and
+    // Cyrillic before Latin; letter case does not count.
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     const std::vector<std::pair<std::string, std::string>> rows{
         {"10.50", "zadar"}, {"1.95", "Bayern"}, {"-", "\xA8\xEB\xEA\xE0"}, {"2.05", "alba"}, {"3", "\xC5\xE4\xE0"}};
@@ -54,7 +55,7 @@ TEST_P(ListSortTest, OddsByValueAndNamesByLocale)
     EXPECT_EQ(lists::ColumnTexts(grid, GetParam().odds), (QStringList{"1.95", "2.05", "3", "10.50", "-"}));
     grid.SortColumn(grid.Columns().Items(GetParam().home), true);
     EXPECT_EQ(lists::ColumnTexts(grid, GetParam().home),
-              (QStringList{"alba", "Bayern", "zadar", QStringLiteral("Еда"), QStringLiteral("Ёлка")}));
+              (QStringList{QStringLiteral("Еда"), QStringLiteral("Ёлка"), "alba", "Bayern", "zadar"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ListSortTest,
