@@ -2,12 +2,9 @@
 
 #include "app/LocalFiles.h"
 
-std::optional<std::vector<std::string>> ReadCredentialsFile(const QString& path)
+namespace {
+std::vector<std::string> Lines(const QByteArray& data)
 {
-    const std::optional<QByteArray> read = ReadRegularFile(path, kMaxCredentialsFileRead);
-    if (!read)
-        return std::nullopt;
-    const QByteArray& data = *read;
     std::vector<std::string> lines;
     std::string line;
     bool pending = false;
@@ -28,14 +25,24 @@ std::optional<std::vector<std::string>> ReadCredentialsFile(const QString& path)
         lines.push_back(line);
     return lines;
 }
+}  // namespace
 
-QString WriteCredentialsFile(const QString& path, const std::string& login, const std::string& password)
+bool ReadCredentialsFile(const QString& path, std::vector<std::string>* lines, QString* why)
 {
-    // Owner-only from the moment the file exists, before any byte of the password goes in.
-    return ReplaceRegularFile(path, login + "\r\n" + password + "\r\n", 0600);
+    QByteArray data;
+    if (!ReadRegularFile(path, kMaxCredentialsFileRead, &data, why, ftOwnPrivate))
+        return false;
+    *lines = Lines(data);
+    return true;
 }
 
-QString DeleteCredentialsFile(const QString& path)
+bool WriteCredentialsFile(const QString& path, const std::string& login, const std::string& password, QString* why)
 {
-    return DeleteRegularFile(path);
+    // Owner-only from the moment the file exists, before any byte of the password goes in.
+    return ReplaceRegularFile(path, login + "\r\n" + password + "\r\n", 0600, why);
+}
+
+bool DeleteCredentialsFile(const QString& path, QString* why)
+{
+    return DeleteRegularFile(path, why);
 }

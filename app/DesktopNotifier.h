@@ -12,10 +12,15 @@ public:
 
     // "Recommended bet", with the bet and the match it belongs to.
     void NotifyBet(const QString& bet, const QString& match);
+    // "N more new recommended bets": one notice for those a refresh does not show one by one.
+    void NotifyMoreBets(int count);
 
-    // The Notify call that announces a bet.
+    // The Notify calls that announce them.
     static QDBusMessage BetMessage(const QString& bet, const QString& match);
+    static QDBusMessage MoreBetsMessage(int count);
 
 private:
+    void Send(const QDBusMessage& message);
+
     QDBusConnection bus_;
 };

@@ -7,6 +7,7 @@
 
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
+#include <QScopedValueRollback>
 #include <QUrl>
 
 #include <boost/asio/connect.hpp>
@@ -29,6 +30,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <tuple>
 
 namespace asio = boost::asio;
 namespace beast = boost::beast;
@@ -365,7 +367,12 @@ std::string Duration(std::chrono::milliseconds span)
     return span.count() % 1000 ? std::to_string(span.count()) + " ms" : std::to_string(span.count() / 1000) + " s";
 }
 
-std::string ReadFailure(const TWire& wire, const beast::error_code& ec)
+std::string Size(std::size_t bytes)
+{
+    return bytes % (1u << 20) ? std::to_string(bytes >> 10) + " KiB" : std::to_string(bytes >> 20) + " MiB";
+}
+
+std::string ReadFailure(const TWire& wire, const beast::error_code& ec, std::size_t bodyLimit = THttpClient::kMaxBody)
 {
     if (ec == beast::error::timeout && wire.DeadlinePassed())
         return "The request took longer than " + Duration(wire.DeadlineSpan());
@@ -374,7 +381,7 @@ std::string ReadFailure(const TWire& wire, const beast::error_code& ec)
     if (ec == kInterimFlood)
         return "More than " + std::to_string(kMaxInterimAnswers) + " interim answers";
     if (ec == http::error::body_limit)
-        return "Response larger than 64 MiB";
+        return "Response larger than " + Size(bodyLimit);
     if (ec == http::error::partial_message || ec == http::error::end_of_stream || ec == ssl::error::stream_truncated)
         return "Connection closed before the answer was complete";
     return "Read failed: " + ec.message();
@@ -382,12 +389,13 @@ std::string ReadFailure(const TWire& wire, const beast::error_code& ec)
 
 // Reads an answer's header, skipping a few interim "100 Continue" answers.
 std::optional<Parser>& ReadAnswerHeader(TWire& wire, std::optional<Parser>& parser,
-                                        std::chrono::milliseconds limit, beast::error_code& ec)
+                                        std::chrono::milliseconds limit, beast::error_code& ec,
+                                        std::size_t bodyLimit = THttpClient::kMaxBody)
 {
     for (int interim = 0;; ++interim) {
         parser.emplace();
         parser->header_limit(kHeaderLimit);
-        parser->body_limit(THttpClient::kMaxBody);
+        parser->body_limit(bodyLimit);
         ec = wire.ReadHeader(*parser, limit);
         if (ec || parser->get().result_int() != 100)
             return parser;
@@ -459,6 +467,7 @@ struct THttpClient::Impl {
     std::chrono::milliseconds readTimeout = kReadTimeout;
     THttpAbort* abort = nullptr;
     std::chrono::milliseconds deadline = kRequestDeadline;
+    std::size_t bodyLimit = kMaxBody;  // of the request in progress
     TProxyRules proxies;
     std::string trustAnchorsPem;
     // Made at the first https request: reading the system's trust store costs
@@ -555,7 +564,7 @@ struct THttpClient::Impl {
         }
         if (ec) {
             wire.Close();
-            throw EHttpError(ReadFailure(wire, ec), 0, parser->got_some());
+            throw EHttpError(ReadFailure(wire, ec, bodyLimit), 0, parser->got_some());
         }
         StoreCookies(url, *parser);
 
@@ -570,7 +579,7 @@ struct THttpClient::Impl {
         if (ec || !parser->keep_alive() || wire.HasLeftover())
             wire.Close();
         if (ec)
-            throw EHttpError(ReadFailure(wire, ec), 0, true);
+            throw EHttpError(ReadFailure(wire, ec, bodyLimit), 0, true);
         return status;
     }
 
@@ -589,7 +598,7 @@ struct THttpClient::Impl {
         beast::error_code ec = wire.Write(Request(url), readTimeout);
         if (ec)
             return ec;
-        ReadAnswerHeader(wire, parser, readTimeout, ec);
+        ReadAnswerHeader(wire, parser, readTimeout, ec, bodyLimit);
         return ec;
     }
 };
@@ -642,8 +651,9 @@ void THttpClient::GetText(std::string_view url, std::string& text)
     text = std::move(buffer);
 }
 
-void THttpClient::GetBuffer(std::string_view url, std::string& buffer)
+void THttpClient::GetBuffer(std::string_view url, std::string& buffer, std::size_t maxBody)
 {
+    const QScopedValueRollback limit(d_->bodyLimit, std::min(maxBody, kMaxBody));
     LoggedRequest(url, [&] { return d_->Get(SplitUrl(url), buffer); });
 }
 
@@ -719,16 +729,18 @@ bool UrlExists(std::string_view url)
 }
 
 std::optional<std::string> DownloadToFile(THttpClient& client, std::string_view url, const QString& fileName,
-                                          std::string_view fallbackUrl)
+                                          std::string_view fallbackUrl, const TDownloadCheck& keep,
+                                          std::size_t maxBody)
 {
     const std::string_view source = UrlExists(client, url) ? url : fallbackUrl;
     client.Disconnect();
     std::string buffer;
     try {
-        client.GetBuffer(source, buffer);
+        client.GetBuffer(source, buffer, maxBody);
     } catch (const EHttpError&) {
         return std::nullopt;
     }
-    ReplaceRegularFile(fileName, buffer, 0644);
+    if (!keep || keep(buffer))
+        std::ignore = ReplaceRegularFile(fileName, buffer, 0644);
     return buffer;
 }

@@ -96,7 +96,8 @@ public:
     // `text` becomes the part of a body that had arrived, if any byte did.
     void GetText(std::string_view url, std::string& text);
     // Same request; appends the body to `buffer`, also the part of a failed one.
-    void GetBuffer(std::string_view url, std::string& buffer);
+    // A body longer than `maxBody` (at most kMaxBody) fails the request.
+    void GetBuffer(std::string_view url, std::string& buffer, std::size_t maxBody = kMaxBody);
 
     // Drops the kept connection; the next GET opens a fresh one.
     void Disconnect();
@@ -128,10 +129,15 @@ bool UrlExists(std::string_view url);
 // The same probe with `settings`' time limits and abort switch.
 bool UrlExists(const THttpClient& settings, std::string_view url);
 
+// Says whether received bytes are worth keeping.
+using TDownloadCheck = std::function<bool(std::string_view bytes)>;
+
 // Fetches `url` through `client`, or `fallbackUrl` when `url` does not
-// exist, and returns the received bytes (nullopt when the GET failed). The
-// bytes are also kept in `fileName` as a cache, written safely (see
+// exist, and returns the received bytes (nullopt when the GET failed or sent
+// more than `maxBody`). Bytes that `keep` accepts (any, when it is empty) are
+// also kept in `fileName` as a cache, written safely (see
 // ReplaceRegularFile); a failed write leaves the old file whole and is not
 // reported. Never throws.
 std::optional<std::string> DownloadToFile(THttpClient& client, std::string_view url, const QString& fileName,
-                                          std::string_view fallbackUrl);
+                                          std::string_view fallbackUrl, const TDownloadCheck& keep = {},
+                                          std::size_t maxBody = THttpClient::kMaxBody);

@@ -26,8 +26,7 @@ void TForm1::skSkinXFormButton2Click(QObject*)
 
 void TForm1::LoadLineMatches()
 {
-    RX->ClearRows();
-    RG->ClearRows();
+    // The old rows stay on screen while the window waits for the new ones.
     const TListDocument document = FetchListDocument(*Requests, *HttpClient1,
                                                      urls_.LineMatches(SessionLogin, SessionPassword),
                                                      QStringLiteral("Loading upcoming matches\u2026"));
@@ -60,11 +59,13 @@ void TForm1::FillLineMatches(std::string_view body)
 {
     RX->BeginUpdate();
     RG->BeginUpdate();
+    RX->ClearRows();
+    RG->ClearRows();
     const bool cut = AddListRows(body, [this](std::string_view record) { AddLineMatch(record); });
     RG->EndUpdate();
     RX->EndUpdate();
-    countsoon->SetCaption(CountCaption(RX->RowCount(), cut));
-    countsoon2->SetCaption(CountCaption(RG->RowCount(), cut));
+    ShowCount(*countsoon, RX->RowCount(), cut);
+    ShowCount(*countsoon2, RG->RowCount(), cut);
 }
 
 void TForm1::AddLineMatch(std::string_view record)

@@ -2,6 +2,7 @@
 
 #include "app/CountryFlags.h"
 #include "app/RequestRunner.h"
+#include "skin/SkinCtrls.h"
 #include "toolkit/CodePage.h"
 
 #include <algorithm>
@@ -39,10 +40,26 @@ void SetFlagCell(TDataGrid& grid, int col, int row, std::string_view country)
     grid.Cell(col, row).SetAsInteger(CountryFlagIndex(country));
 }
 
-QString CountCaption(int rows, bool cut)
+void SortNaturally(TDataGrid& grid)
 {
-    QString caption = QStringLiteral("Count: ") + QString::number(rows);
-    if (cut)
-        caption += QStringLiteral(" (list cut at %1)").arg(kMaxListRows);
-    return caption;
+    for (int i = 0; i < grid.Columns().Count(); ++i)
+        if (TDgCustomColumn* column = grid.Columns().Items(i); column->SortType() == stAlphabetic)
+            column->SetSortType(stNatural);
+}
+
+void ShowCount(TskSkinLabel& label, int rows, bool cut)
+{
+    label.SetCaption(QStringLiteral("Count: ") + QString::number(rows) + (cut ? QStringLiteral("+") : QString()));
+    label.setToolTip(cut ? QStringLiteral("The service sent more than %1 matches; the list shows the first %1.")
+                               .arg(kMaxListRows)
+                         : QString());
+}
+
+QString ResultsTabCaption(const QString& caption, bool cut)
+{
+    const QString note = QStringLiteral(" (first %1)").arg(kMaxListResults);
+    QString plain = caption;
+    if (plain.endsWith(note))
+        plain.chop(note.size());
+    return cut ? plain + note : plain;
 }

@@ -10,6 +10,7 @@
 #include <string_view>
 
 class TRequestRunner;
+class TskSkinLabel;
 
 // A list document as fetched: the body, or the failure and an empty body, so
 // a half-received document never shows as a short list.
@@ -34,6 +35,10 @@ QString CompetitionText(std::string_view country, std::string_view liga);
 // The flag image of `country` into an image cell.
 void SetFlagCell(TDataGrid& grid, int col, int row, std::string_view country);
 
+// Lets every column of `grid` that would sort its texts code unit by code unit
+// sort numbers by value and names as the user's locale orders them.
+void SortNaturally(TDataGrid& grid);
+
 // Far above any real list (an upcoming list holds a few hundred matches), low
 // enough that a hostile document cannot exhaust memory.
 constexpr int kMaxListRows = 20000;
@@ -53,5 +58,12 @@ bool AddListRows(std::string_view body, AddRow&& addRow)
     return false;
 }
 
-// "Count: n" for a count label; a list cut at kMaxListRows says so.
-QString CountCaption(int rows, bool cut = false);
+// "Count: n" in a count label; a list cut at kMaxListRows reads "Count: n+"
+// (the label has room for no more) and its hint tells why.
+void ShowCount(TskSkinLabel& label, int rows, bool cut);
+
+// Real lists of past results hold a few dozen; a hostile document could hold millions.
+constexpr int kMaxListResults = 300;
+
+// The caption of a results list's tab, saying whether the list was cut at kMaxListResults.
+QString ResultsTabCaption(const QString& caption, bool cut);

@@ -53,7 +53,7 @@ void TForm1::LoadLiveMatches()
     if (liveRefreshing_)
         return;
     const QScopedValueRollback guard(liveRefreshing_, true);
-    LG->ClearRows();
+    // The old rows stay on screen while the window waits for the new ones.
     const TListDocument document = FetchListDocument(*Requests, *HttpClient1,
                                                      urls_.LiveMatches(SessionLogin, SessionPassword),
                                                      QStringLiteral("Refreshing live matches\u2026"));
@@ -87,9 +87,11 @@ void TForm1::UpdateLiveNotice()
 void TForm1::FillLiveMatches(std::string_view body)
 {
     LG->BeginUpdate();
+    LG->ClearRows();
     const bool cut = AddListRows(body, [this](std::string_view record) { AddLiveMatch(record); });
     LG->EndUpdate();
-    lcount->SetCaption(CountCaption(LG->RowCount(), cut));
+    AnnounceNewBets();
+    ShowCount(*lcount, LG->RowCount(), cut);
     qCDebug(lcLive, "live list: %d matches, %d recommended bets so far", LG->RowCount(), LGG->RowCount());
 }
 
@@ -111,7 +113,6 @@ void TForm1::AddLiveMatch(std::string_view record)
         SetElementCell(*LG, lgStart + int(i), r, text);
     }
 
-    // Announced before the marks so that a copied row carries plain texts.
     CheckRecommendedBet(r);
 
     MarkQuarters(r, record);

@@ -1,11 +1,15 @@
 #include "app/LocalFiles.h"
 
 #include <QFile>
-#include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
@@ -13,9 +17,21 @@
 
 namespace {
 
-QString ErrnoText(int error)
+// A temporary's name: the target's, a random part, ".tmp".
+constexpr int kTempRandomDigits = 16;
+constexpr std::string_view kTempEnd = ".tmp";
+constexpr int kTempNameTries = 8;
+
+bool Fail(QString* why, const QString& text)
 {
-    return QString::fromLocal8Bit(std::strerror(error));
+    if (why)
+        *why = text;
+    return false;
+}
+
+bool FailErrno(QString* why, int error)
+{
+    return Fail(why, QString::fromLocal8Bit(std::strerror(error)));
 }
 
 QString NotRegular(const QString& path)
@@ -60,65 +76,125 @@ bool WriteAll(int fd, std::string_view bytes)
     return true;
 }
 
-int CreateExclusive(const std::string& path, unsigned permissions)
+std::string FolderOf(const std::string& path)
 {
-    const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
-    int fd = ::open(path.c_str(), flags, mode_t(permissions));
-    if (fd < 0 && errno == EEXIST) {
-        // Left over from a run that died while saving; unlink never follows a link.
-        ::unlink(path.c_str());
-        fd = ::open(path.c_str(), flags, mode_t(permissions));
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+std::string BaseOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool IsTempNameOf(std::string_view name, std::string_view base)
+{
+    if (name.size() != base.size() + 1 + kTempRandomDigits + kTempEnd.size() || !name.starts_with(base)
+        || name[base.size()] != '.' || !name.ends_with(kTempEnd))
+        return false;
+    const std::string_view digits = name.substr(base.size() + 1, kTempRandomDigits);
+    return std::all_of(digits.begin(), digits.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+}
+
+// Temporaries that a killed run left beside `target`; a young one may be a
+// save in progress and stays.
+void RemoveStaleTemps(const std::string& target)
+{
+    const std::string base = BaseOf(target);
+    DIR* folder = ::opendir(FolderOf(target).c_str());
+    if (!folder)
+        return;
+    const std::time_t oldest = std::time(nullptr) - std::chrono::seconds(kStaleTempAge).count();
+    while (const dirent* entry = ::readdir(folder)) {
+        struct stat st {};
+        if (IsTempNameOf(entry->d_name, base)
+            && ::fstatat(::dirfd(folder), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)
+            && st.st_mtime < oldest)
+            ::unlinkat(::dirfd(folder), entry->d_name, 0);
     }
-    return fd;
+    ::closedir(folder);
+}
+
+// A new file of our own beside `target`; its name goes to `temp`.
+int CreateTemp(const std::string& target, unsigned permissions, std::string& temp)
+{
+    for (int attempt = 0; attempt < kTempNameTries; ++attempt) {
+        char digits[kTempRandomDigits + 1];
+        std::snprintf(digits, sizeof digits, "%016llx",
+                      static_cast<unsigned long long>(QRandomGenerator::system()->generate64()));
+        temp = target + "." + digits + std::string(kTempEnd);
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode_t(permissions));
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
 }
 
 // The rename is only durable once the folder's entry is on disk too.
-void SyncFolderOf(const QString& path)
+void SyncFolderOf(const std::string& path)
 {
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-    const TFd fd(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const TFd fd(::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.Get() >= 0)
         ::fsync(fd.Get());
 }
 
+bool Trusted(const struct stat& st, TFileTrust trust, const QString& path, QString* why)
+{
+    if (trust == ftAnyOwner)
+        return true;
+    if (st.st_uid != ::geteuid())
+        return Fail(why, QStringLiteral("\"%1\" belongs to another user").arg(path));
+    if (st.st_mode & (S_IWGRP | S_IWOTH))
+        return Fail(why, QStringLiteral("\"%1\" can be changed by other users").arg(path));
+    return true;
+}
+
 } // namespace
 
-std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 limit)
+bool ReadRegularFile(const QString& path, qint64 limit, QByteArray* data, QString* why, TFileTrust trust)
 {
+    if (why)
+        why->clear();
     // Non-blocking so that opening a FIFO returns at once; the type is checked
     // on what was opened, so nothing can be swapped in between.
     const QByteArray name = QFile::encodeName(path);
     TFd fd(::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat st {};
     if (fd.Get() < 0 || ::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode))
-        return std::nullopt;
-    QByteArray data(qsizetype(std::min<qint64>(limit, st.st_size)), Qt::Uninitialized);
+        return false;
+    if (!Trusted(st, trust, path, why))
+        return false;
+    QByteArray read(qsizetype(std::min<qint64>(limit, st.st_size)), Qt::Uninitialized);
     qsizetype got = 0;
-    while (got < data.size()) {
-        const ssize_t n = ::read(fd.Get(), data.data() + got, std::size_t(data.size() - got));
+    while (got < read.size()) {
+        const ssize_t n = ::read(fd.Get(), read.data() + got, std::size_t(read.size() - got));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            return std::nullopt;
+            return FailErrno(why, errno);
         if (n == 0)
             break;
         got += n;
     }
-    data.truncate(got);
-    return data;
+    read.truncate(got);
+    *data = read;
+    return true;
 }
 
-QString ReplaceRegularFile(const QString& path, std::string_view bytes, unsigned permissions)
+bool ReplaceRegularFile(const QString& path, std::string_view bytes, unsigned permissions, QString* why)
 {
     const std::string target = QFile::encodeName(path).toStdString();
     struct stat st {};
     if (::lstat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
-        return NotRegular(path);
+        return Fail(why, NotRegular(path));
 
-    const std::string temp = target + ".tmp";
-    TFd fd(CreateExclusive(temp, permissions));
+    RemoveStaleTemps(target);
+    std::string temp;
+    TFd fd(CreateTemp(target, permissions, temp));
     if (fd.Get() < 0)
-        return ErrnoText(errno);
+        return FailErrno(why, errno);
     bool ok = WriteAll(fd.Get(), bytes) && ::fsync(fd.Get()) == 0;
     int error = errno;
     if (!fd.Close() && ok) {
@@ -130,22 +206,22 @@ QString ReplaceRegularFile(const QString& path, std::string_view bytes, unsigned
         error = errno;
     }
     if (!ok) {
-        ::unlink(temp.c_str());
-        return ErrnoText(error);
+        ::unlink(temp.c_str());  // our own name: no other run writes it
+        return FailErrno(why, error);
     }
-    SyncFolderOf(path);
-    return {};
+    SyncFolderOf(target);
+    return true;
 }
 
-QString DeleteRegularFile(const QString& path)
+bool DeleteRegularFile(const QString& path, QString* why)
 {
     const std::string target = QFile::encodeName(path).toStdString();
     struct stat st {};
     if (::lstat(target.c_str(), &st) != 0)
-        return errno == ENOENT ? QString() : ErrnoText(errno);
+        return errno == ENOENT || FailErrno(why, errno);
     if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode))
-        return NotRegular(path);
+        return Fail(why, NotRegular(path));
     if (::unlink(target.c_str()) != 0 && errno != ENOENT)
-        return ErrnoText(errno);
-    return {};
+        return FailErrno(why, errno);
+    return true;
 }

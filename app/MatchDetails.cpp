@@ -9,7 +9,6 @@
 #include "toolkit/CodePage.h"
 #include "ui/MatchGridColumns.h"
 
-#include <optional>
 
 namespace {
 
@@ -105,6 +104,8 @@ void TForm1::ClearMatchDetails()
     // beside the empty grids.
     for (TskSkinLabel* label : {Name1, Name2, Country1, Country2, FSc1, Fsc2, FPr1, Fpr2, tot})
         label->SetCaption({});
+    for (TskSkinTabSheet* tab : {skSkinTabSheet9, skSkinTabSheet10, skSkinTabSheet11})
+        tab->SetCaption(ResultsTabCaption(tab->Caption(), false));
 
     SG->AddRow(5);
     int row = 0;
@@ -189,18 +190,17 @@ void TForm1::ShowTeamLogos(std::string_view stat)
     // on screen. A download that fails or is no PNG keeps the old picture.
     const std::string home = urls_.TeamLogo(ExtractElement(stat, "id_home"));
     const std::string away = urls_.TeamLogo(ExtractElement(stat, "id_away"));
-    std::optional<std::string> bytes[2];
+    QImage pictures[2];
     try {
+        // Decoded in the worker too: an expensive picture must not stop the painting.
         Requests->Run(QStringLiteral("Loading the team logos\u2026"), [&] {
-            bytes[0] = DownloadToFile(*HttpClient1, home, folders_.LogoFile(1), fallback);
-            bytes[1] = DownloadToFile(*HttpClient1, away, folders_.LogoFile(2), fallback);
+            pictures[0] = FetchTeamLogo(*HttpClient1, home, fallback, folders_.LogoFile(1));
+            pictures[1] = FetchTeamLogo(*HttpClient1, away, fallback, folders_.LogoFile(2));
         });
     } catch (const EHttpError&) {
         return;  // the window closes: the old files and pictures stay
     }
-    for (auto [received, logo] : {std::pair{&bytes[0], LOGO1}, std::pair{&bytes[1], LOGO2}}) {
-        const QImage picture = *received ? DecodeTeamLogo(**received) : QImage();
-        if (!picture.isNull())
-            logo->SetPicture(picture);
-    }
+    for (auto [picture, logo] : {std::pair{&pictures[0], LOGO1}, std::pair{&pictures[1], LOGO2}})
+        if (!picture->isNull())
+            logo->SetPicture(*picture);
 }

@@ -12,6 +12,7 @@ constexpr int kRezCol = 6;
 struct TResultList {
     const char* element;
     TDataGrid* grid;
+    TskSkinTabSheet* tab;  // its caption tells when the list was cut
     TDataGrid* strip;
     const char* win;
     const char* loss;
@@ -24,7 +25,15 @@ void ShowResultList(std::string_view stat, const TResultList& list, TDataGrid& s
 {
     TDataGrid& grid = *list.grid;
     TDataGrid& strip = *list.strip;
-    WalkSubList(ExtractElement(stat, list.element), [&](std::string_view rec, int index) {
+    bool cut = false;
+    grid.BeginUpdate();
+    TSubListWalk walk(ExtractElement(stat, list.element));
+    std::string_view rec;
+    for (int index = 0; walk.Next(rec, index);) {
+        if (index == kMaxListResults) {
+            cut = true;
+            break;
+        }
         strip.SetRowCount(2);
         const int r = grid.AddRow();
         SetElementCell(grid, 0, r, ExtractElement(rec, "date"));
@@ -44,7 +53,9 @@ void ShowResultList(std::string_view stat, const TResultList& list, TDataGrid& s
             strip.Cell(index, 0).SetColor(grid.Cell(kRezCol, r).Color());
             SetElementCell(strip, index, 1, ExtractElement(rec, "score"));
         }
-    });
+    }
+    grid.EndUpdate();
+    list.tab->SetCaption(ResultsTabCaption(list.tab->Caption(), cut));
 
     const std::string_view summary = ExtractElement(stat, list.summary);
     sg.SetCells(1, list.sgRow, ElementText(ExtractElement(summary, "winner1")) + QStringLiteral("%"));
@@ -59,9 +70,9 @@ void ShowResultList(std::string_view stat, const TResultList& list, TDataGrid& s
 void TForm1::ShowRecentResults(std::string_view stat)
 {
     const TResultList lists[] = {
-        {"Latest1", LGrid1, LG1, "W", "L", "stat1", 1, "l1"},
-        {"Latest2", LGrid2, LG2, "W", "L", "stat2", 2, "l2"},
-        {"H2H", HX, LG3, "1", "2", "stat0", 0, "h2h"},
+        {"Latest1", LGrid1, skSkinTabSheet9, LG1, "W", "L", "stat1", 1, "l1"},
+        {"Latest2", LGrid2, skSkinTabSheet10, LG2, "W", "L", "stat2", 2, "l2"},
+        {"H2H", HX, skSkinTabSheet11, LG3, "1", "2", "stat0", 0, "h2h"},
     };
     for (const TResultList& list : lists)
         ShowResultList(stat, list, *SG);

@@ -1,9 +1,15 @@
 // Recommended live bets: each recommendation text is announced once per run,
-// with a chime, a lime cell in LG and a copy of the row in LGG.
+// with a lime cell in LG, a copy of the row in LGG, a chime and a desktop
+// notice. A service that floods new texts gets one chime and a few notices
+// per refresh, and the run keeps only the newest announcements.
 #include "app/Unit1.h"
 #include "ui/MatchGridColumns.h"
 
 #include "toolkit/Logging.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 constexpr TColor kNewBet = 0x00FF00;
@@ -11,17 +17,41 @@ constexpr TColor kNewBet = 0x00FF00;
 
 void TForm1::CheckRecommendedBet(int row)
 {
-    const QString bet = LG->Cells(lgBet, row);
-    if (bet.isEmpty() || seenBets_.contains(bet))
+    const QString bet = LG->Cells(lgBet, row).left(kMaxBetLength);
+    if (bet.isEmpty() || !seenBets_.Remember(bet))
         return;
-    seenBets_.insert(bet);
-    ListBox1->Add(bet);
     qCDebug(lcLive) << "new recommended bet for match" << LG->Cells(0, row);
-    PlaySound("zvuk1");
-    if (NotifyBet)
-        NotifyBet(bet, LG->Cells(lgHome, row) + QStringLiteral(" – ") + LG->Cells(lgAway, row));
     LG->Cell(lgBet, row).SetColor(kNewBet);
-    CopyLiveRowToBets(row);
+    newBetRows_.push_back(row);
+}
+
+void TForm1::AnnounceNewBets()
+{
+    const std::vector<int> rows = std::exchange(newBetRows_, {});
+    if (rows.empty())
+        return;
+    // Each start cuts the cue off, so one start per refresh sounds the same.
+    PlaySound("zvuk1");
+    const std::size_t count = rows.size();
+    const std::size_t shown = count > std::size_t(kMaxBetNotices) ? std::size_t(kMaxBetNotices - 1) : count;
+    for (std::size_t i = 0; i < shown && NotifyBet; ++i)
+        NotifyBet(LG->Cells(lgBet, rows[i]).left(kMaxBetLength),
+                  LG->Cells(lgHome, rows[i]) + QStringLiteral(" – ") + LG->Cells(lgAway, rows[i]));
+    if (shown < count && NotifyMoreBets)
+        NotifyMoreBets(int(count - shown));
+
+    // Older announcements than the newest kMaxBetRows are never shown again.
+    LGG->BeginUpdate();
+    const std::size_t kept = std::min(count, std::size_t(kMaxBetRows));
+    for (std::size_t i = count - kept; i < count; ++i) {
+        ListBox1->Add(LG->Cells(lgBet, rows[i]).left(kMaxBetLength));
+        CopyLiveRowToBets(rows[i]);
+    }
+    while (LGG->RowCount() > kMaxBetRows)
+        LGG->DeleteRow(0);
+    while (ListBox1->Count() > kMaxBetRows)
+        delete ListBox1->takeItem(0);
+    LGG->EndUpdate();
 }
 
 void TForm1::CopyLiveRowToBets(int row)
@@ -33,6 +63,7 @@ void TForm1::CopyLiveRowToBets(int row)
     TCell copy = LGG->Cell(lggFlag, t);
     copy.SetAsInteger(flag.AsInteger());
     copy.SetHint(flag.Hint());
-    for (int col = lggStart; col <= lggBet; ++col)
+    for (int col = lggStart; col < lggBet; ++col)
         LGG->SetCells(col, t, LG->Cells(col, row));
+    LGG->SetCells(lggBet, t, LG->Cells(lgBet, row).left(kMaxBetLength));
 }

@@ -2,6 +2,7 @@
 
 #include "app/ColumnWidths.h"
 #include "app/Credentials.h"
+#include "app/ListCells.h"
 #include "app/ServiceMessages.h"
 #include "app/SoundCues.h"
 #include "app/TaggedText.h"
@@ -43,6 +44,8 @@ TForm1::TForm1(const TServiceUrls& urls, const TUserFolders& folders, QWidget* p
     RG->OnCellDblClick = [this](QObject* s, int c, int r) { RGCellDblClick(s, c, r); };
     for (TDataGrid* grid : {LG, LGG})
         grid->OnCellDblClick = [this](QObject* s, int c, int r) { LGCellDblClick(s, c, r); };
+    for (TDataGrid* grid : findChildren<TDataGrid*>())
+        SortNaturally(*grid);
     RememberColumnWidths();
 
     FormCreate();
@@ -81,23 +84,28 @@ void TForm1::FormCreate()
 
 void TForm1::LoadSavedCredentials()
 {
-    const auto lines = ReadCredentialsFile(folders_.CredentialsFile());
-    if (!lines)
+    std::vector<std::string> lines;
+    QString why;
+    if (!ReadCredentialsFile(folders_.CredentialsFile(), &lines, &why)) {
+        // A planted file must not log the user in as someone else; the fields stay empty.
+        if (!why.isEmpty())
+            ShowMessage(QStringLiteral("The remembered login was not used: %1.").arg(why), mkError);
         return;
+    }
     zap->SetChecked(true);
     // A file cut short fills what it has.
-    if (lines->size() > 0)
-        loginedit->setText(FromAnsi((*lines)[0]));
-    if (lines->size() > 1)
-        passedit->SetText(FromAnsi((*lines)[1]));
+    if (lines.size() > 0)
+        loginedit->setText(FromAnsi(lines[0]));
+    if (lines.size() > 1)
+        passedit->SetText(FromAnsi(lines[1]));
 }
 
 void TForm1::SaveCredentials()
 {
-    const QString error = WriteCredentialsFile(folders_.CredentialsFile(), SessionLogin, SessionPassword);
-    if (!error.isEmpty())
+    QString why;
+    if (!WriteCredentialsFile(folders_.CredentialsFile(), SessionLogin, SessionPassword, &why))
         ShowMessage(QStringLiteral("The login could not be remembered in \"%1\": %2")
-                        .arg(folders_.CredentialsFile(), error),
+                        .arg(folders_.CredentialsFile(), why),
                     mkError);
 }
 
@@ -107,10 +115,10 @@ void TForm1::RememberOrForgetCredentials()
         SaveCredentials();
         return;
     }
-    const QString error = DeleteCredentialsFile(folders_.CredentialsFile());
-    if (!error.isEmpty())
+    QString why;
+    if (!DeleteCredentialsFile(folders_.CredentialsFile(), &why))
         ShowMessage(QStringLiteral("The remembered login could not be deleted from \"%1\": %2")
-                        .arg(folders_.CredentialsFile(), error),
+                        .arg(folders_.CredentialsFile(), why),
                     mkError);
 }
 

@@ -4,16 +4,17 @@
 // from the window definition and are reached by name.
 #include "app/HttpClient1.h"
 #include "app/RequestRunner.h"
+#include "app/SeenBets.h"
 #include "app/ServiceUrls.h"
 #include "app/UserFolders.h"
 #include "app/VersionGate.h"
 #include "ui/Form1Definition.h"
 
-#include <QSet>
 #include <QString>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TForm1 : public TForm1Definition {
     Q_OBJECT
@@ -71,9 +72,19 @@ public:
     void FillLiveMatches(std::string_view body);
     // Counts down to the next live refresh, once a second after the login.
     void Timer1Timer(QObject* Sender);
-    // Announces the recommendation of LG row `row` if it was never seen this run.
+    // Marks the recommendation of LG row `row` if it was never seen this run;
+    // the refresh announces the new ones together once LG is filled.
     void CheckRecommendedBet(int row);
     void CopyLiveRowToBets(int row);
+
+    // Bounds on what a flood of recommendations may take: one text's length,
+    // the texts remembered (above twice the live list's row cap, so a text
+    // still listed is never announced again), the announcements LGG and
+    // ListBox1 keep, and the desktop notices of one refresh.
+    static constexpr int kMaxBetLength = 200;
+    static constexpr int kMaxSeenBets = 50000;
+    static constexpr int kMaxBetRows = 500;
+    static constexpr int kMaxBetNotices = 4;
 
     bool LoggedIn() const { return loggedIn_; }
 
@@ -82,6 +93,8 @@ public:
     std::function<void(std::string_view name)> PlaySound;
     // Announces a new recommended bet on the desktop; none when empty.
     std::function<void(const QString& bet, const QString& match)> NotifyBet;
+    // One notice for `count` further new bets of a refresh that has more than kMaxBetNotices.
+    std::function<void(int count)> NotifyMoreBets;
     std::function<TMarkerState(const std::string& url, std::optional<EHttpError>* failure)> ProbeVersion;
 
 protected:
@@ -114,12 +127,14 @@ private:
     void AddLineMatch(std::string_view record);
     void AddLiveMatch(std::string_view record);
     void MarkQuarters(int row, std::string_view record);
+    void AnnounceNewBets();
 
     TServiceUrls urls_;
     TUserFolders folders_;
     bool loggedIn_ = false;
-    // The texts of ListBox1, hashed: a refresh looks every row up in them.
-    QSet<QString> seenBets_;
+    // Every announced text, hashed: a refresh looks every row up in them.
+    TSeenBets seenBets_{kMaxSeenBets};
+    std::vector<int> newBetRows_;  // LG rows announced by the refresh in progress
     // A tick may run pending messages; these keep ticks and live refreshes from nesting.
     bool ticking_ = false;
     bool liveRefreshing_ = false;

@@ -30,7 +30,11 @@ enum TSortType : std::uint8_t {
     stCustom,
     stNumeric,
     stDate,
-    stIP
+    stIP,
+    // Texts that read as numbers by value, before every other text; those by
+    // the user's locale without letter case. Rows with equal keys keep their
+    // order, in both directions.
+    stNatural
 };
 enum TWrapKind : std::uint8_t { wkNone, wkEllipsis, wkPathEllipsis, wkWordWrap };
 enum TDisplayMode : std::uint8_t { dmImageOnly, dmTextAndImage, dmTextOnly };

@@ -174,8 +174,12 @@ const QStaticText& TTextColumnDisplay::Line(const QFont& font, const QString& te
 void TTextColumnDisplay::Paint(const TCellPaint& cell, const TCellInfo& values) const
 {
     const QString text = column_->GetDrawText(values);
-    const QRect r = cell.ContentRect.adjusted(2, 0, -2, 0);
     const TTextFlags flags = Flags();
+    // Centred text takes one pixel more on each side: a text that fitted
+    // before lands on the same pixels, and a time such as "12:39" fits the
+    // narrow time columns of the match lists.
+    const int margin = (flags & tfCenter) ? 1 : 2;
+    const QRect r = cell.ContentRect.adjusted(margin, 0, -margin, 0);
     if (text.isEmpty() || r.width() <= 0)
         return;
     if (!(flags & tfSingleLine) || (flags & tfRtlReading)) {

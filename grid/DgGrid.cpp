@@ -3,7 +3,11 @@
 #include "grid/DgAccessible.h"
 #include "toolkit/CodePage.h"
 
+#include <QCollator>
+
 #include <array>
+#include <cmath>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -307,6 +311,20 @@ std::array<long long, 4> IpParts(const QString& text)
     return parts;
 }
 
+// A number as a list shows it ("1.95", "-5.5", "+3"); no infinities or NaN,
+// which would have no place in the order.
+std::optional<double> Number(const QString& text)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    return ok && std::isfinite(value) ? std::optional(value) : std::nullopt;
+}
+
+struct TNaturalKey {
+    std::optional<double> number;
+    QString text;
+};
+
 template <class Key, class Read>
 std::vector<Key> Keys(int rows, Read read)
 {
@@ -374,6 +392,29 @@ std::vector<int> TDataGrid::SortedOrder(TDgCustomColumn* column, bool ascending)
         });
         break;
     }
+    case stNatural: {
+        const auto keys = Keys<TNaturalKey>(rows, [&](int r) {
+            QString text = list.AsString(r);
+            const std::optional<double> number = Number(text);
+            return TNaturalKey{number, number ? QString() : std::move(text)};
+        });
+        QCollator collator;
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        collator.setNumericMode(true);
+        const auto primary = [&](const TNaturalKey& a, const TNaturalKey& b) {
+            if (a.number && b.number)
+                return ThreeWay(*a.number, *b.number);
+            if (a.number || b.number)
+                return a.number ? -1 : 1;
+            return collator.compare(a.text, b.text);
+        };
+        // The row's place breaks ties in either direction, which makes the sort stable.
+        QuickSort(order, 0, rows - 1, [&](int a, int b) {
+            const int c = sign * primary(keys[std::size_t(a)], keys[std::size_t(b)]);
+            return c ? c : ThreeWay(a, b);
+        }, random);
+        break;
+    }
     case stAlphabetic:
     default: {
         const auto keys = Keys<QString>(rows, [&](int r) { return list.AsString(r); });
@@ -393,8 +434,10 @@ void TDataGrid::SortColumn(TDgCustomColumn* column, bool ascending)
     if (OnSortColumn)
         OnSortColumn(this, col, ascending);
     const int selected = (selectedRow_ >= 0 && selectedRow_ < RowCount()) ? selectedRow_ : -1;
+    // Reversing would turn equal rows round, which a stable order must not.
     const bool full = cells_->SortedColumn() != col || !cells_->SortValid()
-        || cells_->SortedAscending() == ascending || (column->Options() & coFullResort);
+        || cells_->SortedAscending() == ascending || (column->Options() & coFullResort)
+        || column->SortType() == stNatural;
     int newSelected = selected;
     if (full) {
         const std::vector<int> order = SortedOrder(column, ascending);

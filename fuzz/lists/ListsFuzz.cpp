@@ -3,6 +3,8 @@
 // bounded by the row cap (run with -rss_limit_mb).
 #include "fuzz/common/FuzzForm.h"
 
+#include <QCoreApplication>
+
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -31,5 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         form.ListBox1->clear();
         form.FillLiveMatches(body);
     }
+    // No event loop runs here: the repaints and layout requests each input posts
+    // would otherwise pile up for the whole run.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return 0;
 }

@@ -63,7 +63,7 @@ private:
     QString address_;
 };
 
-TEST_F(DesktopNotifierTest, NewBetReachesTheService)
+TEST_F(DesktopNotifierTest, NewBetsReachTheService)
 {
     QDBusConnection service = Connect(QStringLiteral("service"));
     ASSERT_TRUE(service.isConnected());
@@ -74,10 +74,12 @@ TEST_F(DesktopNotifierTest, NewBetReachesTheService)
 
     TDesktopNotifier notifier(Connect(QStringLiteral("program")));
     notifier.NotifyBet(QStringLiteral("Total <b>over</b> 155 & more"), QStringLiteral("Zadar – Rijeka"));
+    notifier.NotifyMoreBets(17);
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !fake.calls.isEmpty(); }, 10000)) << "nothing arrived";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fake.calls.size() >= 2; }, 10000)) << "not everything arrived";
     QTest::qWait(100);
-    ASSERT_EQ(fake.calls.size(), 1);
+    ASSERT_EQ(fake.calls.size(), 2);
+    EXPECT_EQ(fake.calls[1].summary, "17 more new recommended bets");
     const FakeNotifications::Call& call = fake.calls.front();
     EXPECT_EQ(call.app, "Hoopline");
     EXPECT_EQ(call.summary, "Recommended bet");

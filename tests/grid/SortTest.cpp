@@ -2,6 +2,7 @@
 // column, and the focused row following its record.
 #include "GridFixture.h"
 
+#include <QLocale>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -175,3 +176,54 @@ TEST(Sorting, SelfContradictingComparisonKeepsEveryRow)
 }
 
 }  // namespace
+
+namespace {
+
+// Numbers by value before every other text, names as the user's locale
+// orders them without letter case, and equal keys in their old order.
+class NaturalSort : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        key = grid.Columns().Add<TDgTextColumn>();
+        key->SetSortType(stNatural);
+        tag = grid.Columns().Add<TDgTextColumn>();
+    }
+    void TearDown() override { QLocale::setDefault(QLocale::system()); }
+
+    void Fill(const QStringList& keys)
+    {
+        FillColumn(grid, 0, keys);
+        QStringList tags;
+        for (int i = 0; i < keys.size(); ++i)
+            tags << QString::number(i);
+        FillColumn(grid, 1, tags);
+    }
+
+    TDataGrid grid;
+    TDgTextColumn* key = nullptr;
+    TDgTextColumn* tag = nullptr;
+};
+
+TEST_F(NaturalSort, OrdersNumbersThenNamesBothWays)
+{
+    Fill({"10.50", "Zadar", "1.95", "-", "apple", "2.05", "Ärger", "-5.5", "Banana", "+3", "nan", "12:39", "9:05"});
+    grid.SortColumn(key, true);
+    EXPECT_EQ(ColumnTexts(grid, 0), (QStringList{"-5.5", "1.95", "2.05", "+3", "10.50", "-", "9:05", "12:39",
+                                                 "apple", "Ärger", "Banana", "nan", "Zadar"}));
+    grid.SortColumn(key, false);
+    EXPECT_EQ(ColumnTexts(grid, 0), (QStringList{"Zadar", "nan", "Banana", "Ärger", "apple", "12:39", "9:05", "-",
+                                                 "10.50", "+3", "2.05", "1.95", "-5.5"}));
+}
+
+TEST_F(NaturalSort, EqualKeysKeepTheirOrderInBothDirections)
+{
+    Fill({"2", "Alpha", "1", "alpha", "2.0", "1"});
+    grid.SortColumn(key, true);
+    EXPECT_EQ(ColumnTexts(grid, 1), (QStringList{"2", "5", "0", "4", "1", "3"}));
+    grid.SortColumn(key, false);  // no change in between: still sorted anew, not reversed
+    EXPECT_EQ(ColumnTexts(grid, 1), (QStringList{"1", "3", "0", "4", "2", "5"}));
+}
+
+} // namespace

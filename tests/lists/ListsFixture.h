@@ -22,6 +22,14 @@ inline std::string Match(const std::string& elements)
     return Tag("match", elements);
 }
 
+inline QStringList ColumnTexts(const TDataGrid& grid, int col)
+{
+    QStringList texts;
+    for (int r = 0; r < grid.RowCount(); ++r)
+        texts << grid.Cells(col, r);
+    return texts;
+}
+
 inline std::string Document(const std::vector<std::string>& matches)
 {
     std::string body = "<matches>";

@@ -24,6 +24,7 @@ struct BetsCase {
     std::vector<int> limeRowsLast;                      // LG rows lime after the last refresh
     QStringList seen;                                   // ListBox1 in the end
     QStringList copiedIds;                              // LGG column 0 in the end
+    std::size_t chimes;                                 // one per refresh with a new text
 };
 void PrintTo(const BetsCase& c, std::ostream* os) { *os << c.name; }
 
@@ -50,7 +51,7 @@ TEST_P(RecommendedBetTest, EachTextIsAnnouncedOnce)
         copied.append(form->LGG->Cells(0, r));
     EXPECT_EQ(seen, c.seen);
     EXPECT_EQ(copied, c.copiedIds);
-    EXPECT_EQ(sounds, std::vector<std::string>(std::size_t(c.seen.size()), "zvuk1"));
+    EXPECT_EQ(sounds, std::vector<std::string>(c.chimes, "zvuk1"));
     QStringList noticed;
     for (const auto& notice : notices)
         noticed.append(notice.first);
@@ -61,12 +62,12 @@ INSTANTIATE_TEST_SUITE_P(
     Refreshes, RecommendedBetTest,
     ::testing::Values(
         BetsCase{"SameDocumentTwice", {{"Over 150", "", "Home +5"}, {"Over 150", "", "Home +5"}},
-                 {}, {"Over 150", "Home +5"}, {"1", "3"}},
-        BetsCase{"OneRefresh", {{"Over 150", "", "Home +5"}}, {0, 2}, {"Over 150", "Home +5"}, {"1", "3"}},
-        BetsCase{"TwoMatchesOneText", {{"Over 150", "Over 150"}}, {0}, {"Over 150"}, {"1"}},
-        BetsCase{"ChangedText", {{"Over 150"}, {"Over 155"}}, {0}, {"Over 150", "Over 155"}, {"1", "1"}},
-        BetsCase{"CaseDiffers", {{"over 150", "OVER 150"}}, {0, 1}, {"over 150", "OVER 150"}, {"1", "2"}},
-        BetsCase{"EmptyOnly", {{"", ""}, {""}}, {}, {}, {}}),
+                 {}, {"Over 150", "Home +5"}, {"1", "3"}, 1},
+        BetsCase{"OneRefresh", {{"Over 150", "", "Home +5"}}, {0, 2}, {"Over 150", "Home +5"}, {"1", "3"}, 1},
+        BetsCase{"TwoMatchesOneText", {{"Over 150", "Over 150"}}, {0}, {"Over 150"}, {"1"}, 1},
+        BetsCase{"ChangedText", {{"Over 150"}, {"Over 155"}}, {0}, {"Over 150", "Over 155"}, {"1", "1"}, 2},
+        BetsCase{"CaseDiffers", {{"over 150", "OVER 150"}}, {0, 1}, {"over 150", "OVER 150"}, {"1", "2"}, 1},
+        BetsCase{"EmptyOnly", {{"", ""}, {""}}, {}, {}, {}, 0}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // The copy carries the texts of columns 0 to 18 and the flag, made before the

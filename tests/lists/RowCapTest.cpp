@@ -39,9 +39,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RowCapTest,
     ::testing::Values(CapCase{"line_at_the_cap", false, kMaxListRows, kMaxListRows, "Count: 20000"},
                       CapCase{"line_over_the_cap", false, kMaxListRows + 5000, kMaxListRows,
-                              "Count: 20000 (list cut at 20000)"},
+                              "Count: 20000+"},
                       CapCase{"live_over_the_cap", true, kMaxListRows + 1, kMaxListRows,
-                              "Count: 20000 (list cut at 20000)"}),
+                              "Count: 20000+"}),
     [](const auto& testCase) { return testCase.param.label; });
 
 } // namespace

@@ -83,9 +83,10 @@ TEST_F(WindowTest, CredentialsFileIsCreatedOwnerOnly)
     const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     ASSERT_GE(watch, 0);
     ASSERT_GE(::inotify_add_watch(watch, ".", IN_CREATE | IN_ATTRIB), 0);
-    const QString error = WriteCredentialsFile("log.log", "demo", "secret");
+    QString why;
+    const bool saved = WriteCredentialsFile("log.log", "demo", "secret", &why);
     ::umask(oldMask);
-    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_TRUE(saved) << why.toStdString();
 
     int creates = 0, attributeChanges = 0;
     alignas(inotify_event) char events[4096];
