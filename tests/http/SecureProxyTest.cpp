@@ -325,6 +325,14 @@ EHttpError Failure(THttpClient& client, const std::string& url)
     return EHttpError("no failure");
 }
 
+// The failure of `url` through a test proxy in `mode`.
+EHttpError ThroughProxy(THttpClient& client, TLoopbackProxy::TMode mode, const std::string& url)
+{
+    TLoopbackProxy proxy(mode);
+    client.SetConnection(Via(proxy));
+    return Failure(client, url);
+}
+
 class WordingTest : public ::testing::TestWithParam<WordingCase> {};
 
 // A failure on the way is not worded as the service's, nor as the network's.
@@ -344,16 +352,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         WordingCase{"proxy_login_plain",
                     [](THttpClient& client) {
-                        TLoopbackProxy proxy(TLoopbackProxy::TMode::LoginRequired);
-                        client.SetConnection(Via(proxy));
-                        return Failure(client, "http://svc.example/login/hl.php");
+                        return ThroughProxy(client, TLoopbackProxy::TMode::LoginRequired, "http://svc.example/");
                     },
                     "the proxy 127.0.0.1:", "Proxy login wanted"},
         WordingCase{"proxy_login_tunnel",
                     [](THttpClient& client) {
-                        TLoopbackProxy proxy(TLoopbackProxy::TMode::LoginRequired);
-                        client.SetConnection(Via(proxy));
-                        return Failure(client, "https://svc.example/login/hl.php");
+                        return ThroughProxy(client, TLoopbackProxy::TMode::LoginRequired, "https://svc.example/");
                     },
                     "the proxy 127.0.0.1:", "Proxy login wanted"},
         WordingCase{"proxy_down",
@@ -369,23 +373,19 @@ INSTANTIATE_TEST_SUITE_P(
                     "the proxy 127.0.0.1:", "Proxy failed"},
         WordingCase{"tunnel_refused",
                     [](THttpClient& client) {
-                        TLoopbackProxy proxy;
-                        client.SetConnection(Via(proxy));
                         std::string closed;
                         {
                             TDemoService gone;
                             closed = gone.Host();
                         }
-                        return Failure(client, "https://" + closed + "/login/hl.php");
+                        return ThroughProxy(client, TLoopbackProxy::TMode::Relay, "https://" + closed + "/login/hl.php");
                     },
                     "the proxy 127.0.0.1:", "Proxy failed"},
         // The tunnel leads to a server that speaks no TLS: its bytes are garbage to the handshake.
         WordingCase{"garbage_after_the_tunnel",
                     [](THttpClient& client) {
                         TDemoService plain;
-                        TLoopbackProxy proxy;
-                        client.SetConnection(Via(proxy));
-                        return Failure(client, "https://" + plain.Host() + "/login/hl.php");
+                        return ThroughProxy(client, TLoopbackProxy::TMode::Relay, "https://" + plain.Host() + "/");
                     },
                     "the secure connection to the forecast service at svc.example failed", "Secure connection failed"}),
     [](const auto& testCase) { return testCase.param.label; });

@@ -1,11 +1,9 @@
 // What the window does with each answer to the version marker, and what the
 // version check leaves in the request log.
 #include "app/VersionGate.h"
+#include "tests/http/LogCapture.h"
 #include "tests/http/LoopbackProxy.h"
 #include "tests/window/WindowFixture.h"
-
-#include <QLoggingCategory>
-#include <QScopeGuard>
 
 namespace {
 
@@ -88,30 +86,12 @@ TEST_F(WindowTest, ProxyLoginAtTheVersionCheckNamesTheProxy)
         << messages[0].toStdString();
 }
 
-struct Logged {
-    QtMsgType type;
-    QString text;
-};
-QList<Logged>* sink = nullptr;
-
-void Keep(QtMsgType type, const QMessageLogContext& context, const QString& text)
-{
-    if (QLatin1String(context.category) == QLatin1String("hoopline.http"))
-        sink->append({type, text});
-}
-
 // The version check is a request like the others in the log: one debug line
 // when it answers, one warning when it fails.
 TEST_F(WindowTest, VersionCheckIsLoggedLikeEveryRequest)
 {
-    QList<Logged> logged;
-    sink = &logged;
-    QLoggingCategory::setFilterRules(QStringLiteral("hoopline.http.debug=true"));
-    const QtMessageHandler previous = qInstallMessageHandler(Keep);
-    const auto restore = qScopeGuard([&] {
-        qInstallMessageHandler(previous);
-        QLoggingCategory::setFilterRules({});
-    });
+    THttpLogCapture capture;
+    QList<THttpLogCapture::TLine>& logged = capture.lines;
 
     TForm1& f = Open();
     LogIn("demo", "demo", false);
@@ -138,7 +118,7 @@ TEST_F(WindowTest, VersionCheckIsLoggedLikeEveryRequest)
     EXPECT_TRUE(logged[0].text.contains(QStringLiteral("/refresh/hoopline4.2.3.txt failed after")))
         << logged[0].text.toStdString();
     EXPECT_TRUE(logged[0].text.contains(QStringLiteral("Cannot connect to the proxy"))) << logged[0].text.toStdString();
-    for (const Logged& line : logged)
+    for (const THttpLogCapture::TLine& line : logged)
         EXPECT_FALSE(line.text.contains(QStringLiteral("pass="))) << line.text.toStdString();
 }
 
