@@ -45,8 +45,8 @@ bool ParseCommandLine(const QStringList& arguments, TCommandLine* options, QStri
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Hoopline: basketball forecasts, live matches and statistics.\n"
-                       "Each request waits at most 10 s to connect, 30 s for the next byte of an answer"
-                       " and 60 s in all, the way through a proxy included."));
+                       "Each request waits at most 10 s to connect, 30 s for the next byte of an\n"
+                       "answer and 60 s in all, the way through a proxy included."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption service(QStringLiteral("service-host"),
