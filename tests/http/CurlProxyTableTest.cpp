@@ -183,7 +183,8 @@ protected:
 
 TEST_F(CurlProxyTable, OursBesideCurls)
 {
-    const bool live = curlVersion_.rfind("7.88.", 0) == 0;
+    // Asked only where a direct request fails at once for the unresolvable name.
+    const bool live = curlVersion_.rfind("7.88.", 0) == 0 && AskCurl("http://svc.invalid/", {}) == "direct";
     std::printf("reference: %s\n", live ? ("curl " + curlVersion_ + ", asked now").c_str()
                                          : "the answers recorded with curl 7.88.1");
     for (const CurlCase& c : kCases) {
