@@ -18,7 +18,7 @@ int main(int argc, char** argv)
         QStringLiteral("Demo forecast service for Hoopline (login demo, password demo)."));
     parser.addHelpOption();
     const QCommandLineOption portOption(QStringLiteral("port"),
-                                        QStringLiteral("Port on 127.0.0.1 (0: any free port)."),
+                                        QStringLiteral("Port on 127.0.0.1, or [::1] with --ipv6 (0: any free port)."),
                                         QStringLiteral("N"), QStringLiteral("8642"));
     parser.addOption(portOption);
     const QCommandLineOption ipv6Option(QStringLiteral("ipv6"), QStringLiteral("Listen on [::1] instead of 127.0.0.1."));
