@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/ProxyRules.h"
+#include "app/Url.h"
 
 #include <QCommandLineParser>
 
@@ -26,45 +27,26 @@ QStringList WithoutToolkitOptions(const QStringList& arguments)
     return kept;
 }
 
-bool ValidHost(const QString& host)
+// [http[s]://]HOST[:PORT], an IPv6 address in brackets; a port only when `withPort`.
+bool ValidHost(const QString& value, bool withPort)
 {
-    return !host.isEmpty() && !host.contains(QLatin1Char('/')) && !host.contains(QLatin1Char(' '))
-           && !host.contains(QLatin1Char(':'));
-}
-
-// The host part after an optional "http://" or "https://".
-QString WithoutScheme(const QString& value)
-{
-    for (const QLatin1String scheme : {QLatin1String("http://"), QLatin1String("https://")})
-        if (value.startsWith(scheme, Qt::CaseInsensitive))
-            return value.mid(scheme.size());
-    return value;
-}
-
-bool ValidSiteHost(const QString& value)
-{
-    return ValidHost(WithoutScheme(value));
-}
-
-// [http[s]://]HOST or HOST:PORT with a port of 1..65535.
-bool ValidServiceHost(const QString& value)
-{
-    const QString host = WithoutScheme(value);
-    const qsizetype colon = host.lastIndexOf(QLatin1Char(':'));
-    if (colon < 0)
-        return ValidHost(host);
-    bool ok = false;
-    const int port = host.mid(colon + 1).toInt(&ok);
-    return ok && port >= 1 && port <= 65535 && ValidHost(host.left(colon));
+    const std::string text = value.toStdString();
+    std::string_view rest = text;
+    const std::string scheme = TakeScheme(rest);
+    TAuthority authority;
+    return (scheme.empty() || scheme == "http" || scheme == "https") && SplitAuthority(rest, &authority, nullptr)
+           && (withPort || !authority.port);
 }
 
 } // namespace
 
-TCommandLine ParseCommandLine(const QStringList& arguments)
+bool ParseCommandLine(const QStringList& arguments, TCommandLine* options, QString* why)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Hoopline: basketball forecasts, live matches and statistics."));
+        QStringLiteral("Hoopline: basketball forecasts, live matches and statistics.\n"
+                       "Each request waits at most 10 s to connect, 30 s for the next byte of an\n"
+                       "answer and 60 s in all, the way through a proxy included."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption service(QStringLiteral("service-host"),
@@ -92,52 +74,38 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
     for (const QCommandLineOption* option : {&service, &site, &caFile, &proxy, &demo, &tls, &dataDir, &quiet})
         parser.addOption(*option);
 
+    const auto fail = [why](const QString& message) {
+        if (why)
+            *why = message;
+        return false;
+    };
     TCommandLine out;
     out.serviceHost = HOOPLINE_SERVICE_HOST;
     out.siteHost = HOOPLINE_SITE_HOST;
-    if (!parser.parse(WithoutToolkitOptions(arguments))) {
-        out.action = TCommandLine::TAction::Error;
-        out.message = parser.errorText();
-        return out;
+    if (!parser.parse(WithoutToolkitOptions(arguments)))
+        return fail(parser.errorText());
+    if (parser.isSet(help) || parser.isSet(version)) {
+        out.action = parser.isSet(help) ? TCommandLine::TAction::Help : TCommandLine::TAction::Version;
+        out.message = parser.isSet(help) ? parser.helpText() : QStringLiteral("Hoopline " HOOPLINE_VERSION "\n");
+        *options = std::move(out);
+        return true;
     }
-    if (parser.isSet(help)) {
-        out.action = TCommandLine::TAction::Help;
-        out.message = parser.helpText();
-        return out;
-    }
-    if (parser.isSet(version)) {
-        out.action = TCommandLine::TAction::Version;
-        out.message = QStringLiteral("Hoopline " HOOPLINE_VERSION "\n");
-        return out;
-    }
-    if (!parser.positionalArguments().isEmpty()) {
-        out.action = TCommandLine::TAction::Error;
-        out.message = QStringLiteral("Unexpected argument: ") + parser.positionalArguments().first();
-        return out;
-    }
-    // Takes a host option's value when valid; false (with the error set) when not.
-    const auto take = [&](const QCommandLineOption& option, bool (*valid)(const QString&),
-                          const char* shape, std::string& into) {
+    if (!parser.positionalArguments().isEmpty())
+        return fail(QStringLiteral("Unexpected argument: ") + parser.positionalArguments().first());
+    // A host option's value when valid; false when not.
+    const auto take = [&](const QCommandLineOption& option, bool withPort, const char* shape, std::string& into) {
         if (!parser.isSet(option))
             return true;
         const QString value = parser.value(option);
-        if (!valid(value)) {
-            out.action = TCommandLine::TAction::Error;
-            out.message = QStringLiteral("Invalid --%1, expected %2: %3")
-                              .arg(option.names().first(), QLatin1String(shape), value);
-            return false;
-        }
+        if (!ValidHost(value, withPort))
+            return fail(QStringLiteral("Invalid --%1, expected %2: %3")
+                            .arg(option.names().first(), QLatin1String(shape), value));
         into = value.toStdString();
         return true;
     };
-    if (!take(service, ValidServiceHost, "[https://]HOST[:PORT]", out.serviceHost)
-        || !take(site, ValidSiteHost, "[https://]HOST", out.siteHost))
-        return out;
-    const auto fail = [&](const QString& message) {
-        out.action = TCommandLine::TAction::Error;
-        out.message = message;
-        return out;
-    };
+    if (!take(service, true, "[https://]HOST[:PORT]", out.serviceHost)
+        || !take(site, false, "[https://]HOST", out.siteHost))
+        return false;
     if (parser.isSet(proxy)) {
         const std::string value = parser.value(proxy).toStdString();
         const TProxyChoice choice = ParseProxyUrl(value);
@@ -157,7 +125,8 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
     out.caFile = parser.value(caFile);
     out.dataDir = parser.value(dataDir);
     out.notifications = !parser.isSet(quiet);
-    return out;
+    *options = std::move(out);
+    return true;
 }
 
 std::optional<int> ReportCommandLine(const TCommandLine& options)
@@ -169,9 +138,6 @@ std::optional<int> ReportCommandLine(const TCommandLine& options)
     case TCommandLine::TAction::Version:
         std::fputs(options.message.toLocal8Bit().constData(), stdout);
         return 0;
-    case TCommandLine::TAction::Error:
-        std::fprintf(stderr, "%s\n", options.message.toLocal8Bit().constData());
-        return 2;
     }
     return std::nullopt;
 }

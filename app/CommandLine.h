@@ -10,10 +10,10 @@
 #include <string>
 
 struct TCommandLine {
-    enum class TAction { Run, Help, Version, Error };
+    enum class TAction { Run, Help, Version };
 
     TAction action = TAction::Run;
-    QString message;          // help text, version text or error text for the other actions
+    QString message;          // help or version text for those actions
     std::string serviceHost;  // [https://]host[:port]; the build's default unless --service-host
     std::string siteHost;     // [https://]host; the build's default unless --site-host
     bool demo = false;        // --demo: start the demo service and use it as the service host
@@ -24,10 +24,11 @@ struct TCommandLine {
     bool notifications = true;  // false with --no-notifications
 };
 
-// Parses `arguments` (program name first) without side effects.
-TCommandLine ParseCommandLine(const QStringList& arguments);
+// Parses `arguments` (program name first) into `options` without side
+// effects. False, with `why` in one sentence, for an unknown option, a stray
+// argument or a value that cannot be used; `options` is then left as it was.
+[[nodiscard]] bool ParseCommandLine(const QStringList& arguments, TCommandLine* options, QString* why);
 
-// For main(), before any window exists: prints help or version to stdout
-// (exit code 0) or an error to stderr (exit code 2); nullopt when the
-// program should run with these options.
+// For main(), before any window exists: prints help or version to stdout and
+// returns the exit code 0; nullopt when the program should run.
 std::optional<int> ReportCommandLine(const TCommandLine& options);

@@ -1,9 +1,10 @@
 #include "app/HttpClient1.h"
 
 #include "app/LocalFiles.h"
+#include "app/RequestLog.h"
+#include "app/Url.h"
 
 #include <QHash>
-#include "app/RequestLog.h"
 
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
@@ -27,6 +28,7 @@
 
 #include <openssl/ssl.h>
 #include <openssl/x509_vfy.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <optional>
@@ -54,68 +56,13 @@ constexpr std::size_t kMaxCookieHeader = 8192;
 // Too many interim answers; reported with its own text.
 const beast::error_code kInterimFlood = make_error_code(boost::system::errc::protocol_error);
 
-std::string Lower(std::string_view s)
-{
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
-    return out;
-}
-
-struct TUrlParts {
-    bool tls = false;
-    std::string host;
-    unsigned short port = 80;
-    std::string target; // path, document and query as sent
-
-    unsigned short DefaultPort() const { return tls ? 443 : 80; }
-    // "host[:port]" as the Host header and the absolute form write it.
-    std::string Authority() const { return port == DefaultPort() ? HostName() : HostPort(); }
-    // "host:port", the port always written (a tunnel's target).
-    std::string HostPort() const { return HostName() + ":" + std::to_string(port); }
-    std::string HostName() const { return host.find(':') != std::string::npos ? "[" + host + "]" : host; }
-    std::string Scheme() const { return tls ? "https://" : "http://"; }
-};
-
 // "http[s]://host[:port]/path?query#fragment" -> parts; the fragment is dropped.
-TUrlParts SplitUrl(std::string_view url)
+TUrl ParseUrl(std::string_view url)
 {
-    TUrlParts parts;
-    const std::string scheme = Lower(url.substr(0, std::min(url.find("://"), url.size())));
-    if (scheme == "http" || scheme == "https") {
-        parts.tls = scheme == "https";
-        parts.port = parts.DefaultPort();
-        url.remove_prefix(scheme.size() + 3);
-    } else if (url.find("://") != std::string_view::npos) {
-        throw EHttpError("Unsupported URL scheme"); // the URL itself may carry a password
-    }
-    url = url.substr(0, url.find('#'));
-
-    const std::size_t authorityEnd = std::min(url.find('/'), url.find('?'));
-    std::string_view authority = url.substr(0, authorityEnd);
-    parts.target = authorityEnd == std::string_view::npos ? "" : std::string(url.substr(authorityEnd));
-    if (parts.target.empty() || parts.target.front() != '/')
-        parts.target.insert(0, "/");
-
-    const std::size_t colon = authority.rfind(':');
-    if (colon != std::string_view::npos && authority.find(']', colon) == std::string_view::npos) {
-        const std::string_view port = authority.substr(colon + 1);
-        unsigned value = 0;
-        bool valid = !port.empty() && port.size() <= 5;
-        for (char c : port) {
-            valid = valid && c >= '0' && c <= '9';
-            value = value * 10 + unsigned(c - '0');
-        }
-        if (!valid || value == 0 || value > 65535)
-            throw EHttpError("Invalid port in URL: " + std::string(port));
-        parts.port = static_cast<unsigned short>(value);
-        authority = authority.substr(0, colon);
-    }
-    if (authority.size() > 1 && authority.front() == '[' && authority.back() == ']')
-        authority = authority.substr(1, authority.size() - 2);
-    if (authority.empty())
-        throw EHttpError("No host in URL");
-    parts.host = std::string(authority);
+    TUrl parts;
+    std::string why;
+    if (!SplitUrl(url, &parts, &why))
+        throw EHttpError(why);
     return parts;
 }
 
@@ -141,6 +88,14 @@ std::string CertificateFailure(const TlsStream& stream, const std::string& host)
         return "The service's certificate is not trusted for " + host + " ("
                + X509_verify_cert_error_string(result) + ")";
     }
+}
+
+// Where a TLS connection keeps the flag of its wire that says a client
+// certificate was asked for (the stream's own app data is taken).
+int CertificateRequestSlot()
+{
+    static const int slot = SSL_get_ex_new_index(0, nullptr, nullptr, nullptr, nullptr);
+    return slot;
 }
 
 // One TCP connection, plain or inside TLS, driven by asynchronous operations
@@ -200,9 +155,11 @@ public:
         buffer_.clear();
     }
 
-    // Asks the proxy on the open connection for a tunnel to `authority` ("host:port").
+    // Asks the proxy `proxy` ("host:port") on the open connection for a tunnel
+    // to `authority` ("host:port"). Every failure here is the proxy's.
     void Tunnel(const std::string& authority, const std::string& proxy, std::chrono::milliseconds limit)
     {
+        const std::string name = "The proxy " + proxy;
         const std::string request = "CONNECT " + authority + " HTTP/1.1\r\nHost: " + authority
                                     + "\r\nUser-Agent: Mozilla/3.0 (compatible; Hoopline)\r\n\r\n";
         beast::error_code ec = Write(request, limit);
@@ -212,16 +169,21 @@ public:
         while (!ec && !parser.is_header_done())
             ec = ReadSome(parser, limit);
         if (ec == beast::error::timeout)
-            Fail(proxy + " did not answer the tunnel request in time");
+            throw EHttpError(name + " did not answer the tunnel request in time").BlameProxy(proxy);
+        if (ec && !parser.got_some() && buffer_.size() == 0)
+            throw EHttpError(name + " dropped the tunnel request: " + ec.message()).BlameProxy(proxy);
         if (ec)
-            Fail(proxy + " dropped the tunnel request: " + ec.message());
+            throw EHttpError(name + " sent no readable answer to the tunnel request", 0, true).BlameProxy(proxy);
         const int status = parser.get().result_int();
         if (status == 407)
-            Fail(proxy + " asks for a login (" + StatusLine(parser) + "); Hoopline sends no proxy credentials");
+            throw EHttpError(name + " asks for a login (" + StatusLine(parser) + "); Hoopline sends no proxy credentials",
+                             status)
+                .BlameProxy(proxy);
         if (status < 200 || status > 299)
-            Fail(proxy + " refused the tunnel to " + authority + ": " + StatusLine(parser));
+            throw EHttpError(name + " refused the tunnel to " + authority + ": " + StatusLine(parser), status)
+                .BlameProxy(proxy);
         if (HasLeftover())
-            Fail(proxy + " sent data before the tunnel was open");
+            throw EHttpError(name + " sent data before the tunnel was open", 0, true).BlameProxy(proxy);
     }
 
     // Runs TLS over the open connection, checking that the certificate is trusted and names `host`.
@@ -230,6 +192,8 @@ public:
         tls_.emplace(std::move(*plain_), context);
         plain_.reset();
         SSL* ssl = tls_->native_handle();
+        certificateRequested_ = false;
+        SSL_set_ex_data(ssl, CertificateRequestSlot(), &certificateRequested_);
         beast::error_code ec;
         asio::ip::make_address(host, ec);
         if (ec) {
@@ -248,9 +212,17 @@ public:
         tls_.reset();
         if (!refusal.empty())
             throw EHttpError::Untrusted(refusal);
-        Fail(ec == beast::error::timeout ? "The secure connection to " + host + " timed out"
-                                         : "The secure connection to " + host + " failed: " + ec.message());
+        EHttpError error(ec == beast::error::timeout ? "The secure connection to " + UrlHost(host) + " timed out"
+                                                     : "The secure connection to " + UrlHost(host)
+                                                           + " failed: " + ec.message());
+        error.BlameSecureConnection();
+        if (certificateRequested_)
+            error.WantsClientCertificate();
+        throw error;
     }
+
+    // The server of the open TLS connection asked for a client certificate.
+    bool CertificateRequested() const { return tls_ && certificateRequested_; }
 
     bool IsOpen() const { return plain_ || tls_; }
     void Close()
@@ -312,9 +284,8 @@ private:
             http::async_read_some(stream, buffer_, parser, [&](beast::error_code e, std::size_t) { ec = e; });
         });
         Run();
-        // A TLS server that closes without saying so ends a body that runs until the close.
-        if (ec == ssl::error::stream_truncated && parser.need_eof())
-            parser.put_eof(ec);
+        // A TLS close without close_notify leaves a body that runs until the close
+        // cut short, never complete: anyone on the way can end a connection.
         return ec;
     }
 
@@ -360,6 +331,7 @@ private:
     THttpAbort* abort_;
     Clock::time_point deadline_ = Clock::time_point::max();
     std::chrono::milliseconds span_{0};
+    bool certificateRequested_ = false; // set by the TLS layer through its slot
 };
 
 std::string Duration(std::chrono::milliseconds span)
@@ -372,41 +344,131 @@ std::string Size(std::size_t bytes)
     return bytes % (1u << 20) ? std::to_string(bytes >> 10) + " KiB" : std::to_string(bytes >> 20) + " MiB";
 }
 
-std::string ReadFailure(const TWire& wire, const beast::error_code& ec, std::size_t bodyLimit = THttpClient::kMaxBody)
+bool IsTlsError(const beast::error_code& ec)
 {
-    if (ec == beast::error::timeout && wire.DeadlinePassed())
-        return "The request took longer than " + Duration(wire.DeadlineSpan());
-    if (ec == beast::error::timeout)
-        return "Read timed out";
-    if (ec == kInterimFlood)
-        return "More than " + std::to_string(kMaxInterimAnswers) + " interim answers";
-    if (ec == http::error::body_limit)
-        return "Response larger than " + Size(bodyLimit);
-    if (ec == http::error::partial_message || ec == http::error::end_of_stream || ec == ssl::error::stream_truncated)
-        return "Connection closed before the answer was complete";
-    return "Read failed: " + ec.message();
+    return ec.category() == asio::error::get_ssl_category() && ec != ssl::error::stream_truncated;
 }
 
-// Reads an answer's header, skipping a few interim "100 Continue" answers.
-std::optional<Parser>& ReadAnswerHeader(TWire& wire, std::optional<Parser>& parser,
-                                        std::chrono::milliseconds limit, beast::error_code& ec,
-                                        std::size_t bodyLimit = THttpClient::kMaxBody)
+// Why reading an answer failed. A broken TLS record is the secure connection's
+// fault; a close without close_notify cuts the answer like any other close.
+EHttpError ReadError(const TWire& wire, const beast::error_code& ec, bool answered,
+                     std::size_t bodyLimit = THttpClient::kMaxBody)
+{
+    std::string message;
+    if (ec == beast::error::timeout && wire.DeadlinePassed())
+        message = "The request took longer than " + Duration(wire.DeadlineSpan());
+    else if (ec == beast::error::timeout)
+        message = "Read timed out";
+    else if (ec == kInterimFlood)
+        message = "More than " + std::to_string(kMaxInterimAnswers) + " interim answers";
+    else if (ec == http::error::body_limit)
+        message = "Response larger than " + Size(bodyLimit);
+    else if (ec == http::error::partial_message || ec == http::error::end_of_stream || ec == ssl::error::stream_truncated)
+        message = "Connection closed before the answer was complete";
+    else if (IsTlsError(ec))
+        message = "The secure connection broke: " + ec.message();
+    else
+        message = "Read failed: " + ec.message();
+    EHttpError error(message, 0, answered);
+    if (IsTlsError(ec))
+        error.BlameSecureConnection();
+    if (wire.CertificateRequested())
+        error.WantsClientCertificate();
+    return error;
+}
+
+// Reads an answer's header into a fresh `parser`, skipping a few interim "100 Continue" answers.
+beast::error_code ReadAnswerHeader(TWire& wire, std::optional<Parser>& parser, std::chrono::milliseconds limit,
+                                   std::size_t bodyLimit = THttpClient::kMaxBody)
 {
     for (int interim = 0;; ++interim) {
         parser.emplace();
         parser->header_limit(kHeaderLimit);
         parser->body_limit(bodyLimit);
-        ec = wire.ReadHeader(*parser, limit);
+        const beast::error_code ec = wire.ReadHeader(*parser, limit);
         if (ec || parser->get().result_int() != 100)
-            return parser;
-        if (interim == kMaxInterimAnswers) {
-            ec = kInterimFlood;
-            return parser;
-        }
+            return ec;
+        if (interim == kMaxInterimAnswers)
+            return kInterimFlood;
     }
 }
 
-QUrl CookieUrl(const TUrlParts& url)
+// The failure of an answer with `status`; a 407 through a proxy is the
+// proxy's, a refusal after asking for a client certificate says so.
+EHttpError StatusError(const std::string& statusLine, int status, const std::string& proxy, bool certificateRequested)
+{
+    EHttpError error(statusLine, status);
+    if (status == 407 && !proxy.empty())
+        error.BlameProxy(proxy);
+    if (certificateRequested && (status == 400 || status == 403))
+        error.WantsClientCertificate();
+    return error;
+}
+
+// Inflates a gzip (`windowBits` 16 + 15), zlib (15) or raw deflate (-15) body,
+// refusing more than the body cap. False when the data is no such stream.
+bool Inflate(std::string_view in, int windowBits, std::string& out)
+{
+    z_stream z{};
+    if (inflateInit2(&z, windowBits) != Z_OK)
+        return false;
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
+    z.avail_in = uInt(in.size());
+    std::string result;
+    char chunk[16384];
+    int rc = Z_OK;
+    while (rc == Z_OK) {
+        z.next_out = reinterpret_cast<Bytef*>(chunk);
+        z.avail_out = sizeof chunk;
+        rc = inflate(&z, Z_NO_FLUSH);
+        result.append(chunk, sizeof chunk - z.avail_out);
+        if (result.size() > THttpClient::kMaxBody) {
+            inflateEnd(&z);
+            throw EHttpError("Response larger than 64 MiB once inflated", 0, true);
+        }
+        // Input used up before the stream's end: the data stopped short.
+        if (rc == Z_OK && z.avail_in == 0 && z.avail_out != 0)
+            rc = Z_DATA_ERROR;
+    }
+    inflateEnd(&z);
+    if (rc != Z_STREAM_END)
+        return false;
+    out = std::move(result);
+    return true;
+}
+
+// The body as sent, undoing its Content-Encoding ("gzip", "deflate" or
+// "identity", several applied in the order listed). Throws for any other coding.
+std::string DecodedBody(std::string body, std::string_view codings)
+{
+    std::vector<std::string> list;
+    for (std::size_t at = 0; at <= codings.size();) {
+        const std::size_t comma = std::min(codings.find(',', at), codings.size());
+        std::string_view coding = codings.substr(at, comma - at);
+        while (!coding.empty() && (coding.front() == ' ' || coding.front() == '\t'))
+            coding.remove_prefix(1);
+        while (!coding.empty() && (coding.back() == ' ' || coding.back() == '\t'))
+            coding.remove_suffix(1);
+        if (!coding.empty())
+            list.push_back(LowerAscii(coding));
+        at = comma + 1;
+    }
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        const std::string& coding = *it;
+        bool ok = true;
+        if (coding == "gzip" || coding == "x-gzip")
+            ok = Inflate(body, 16 + MAX_WBITS, body);
+        else if (coding == "deflate") // meant as zlib data, sent raw by some servers
+            ok = Inflate(body, MAX_WBITS, body) || Inflate(body, -MAX_WBITS, body);
+        else if (coding != "identity")
+            throw EHttpError("The answer is encoded as \"" + coding + "\", which Hoopline cannot read", 0, true);
+        if (!ok)
+            throw EHttpError("The answer's " + coding + " data is damaged", 0, true);
+    }
+    return body;
+}
+
+QUrl CookieUrl(const TUrl& url)
 {
     const std::string path = url.target.substr(0, url.target.find('?'));
     QUrl out;
@@ -439,6 +501,15 @@ public:
     }
 };
 
+// Answers to the client certificate request of a server: none is sent, and
+// the wire remembers that one was asked for.
+int NoClientCertificate(SSL* ssl, X509**, EVP_PKEY**)
+{
+    if (auto* requested = static_cast<bool*>(SSL_get_ex_data(ssl, CertificateRequestSlot())))
+        *requested = true;
+    return 0;
+}
+
 } // namespace
 
 // Trusts the system's authorities and those in `pem`; TLS 1.2 or later.
@@ -446,6 +517,7 @@ std::unique_ptr<ssl::context> MakeTlsContext(const std::string& pem)
 {
     auto context = std::make_unique<ssl::context>(ssl::context::tls_client);
     SSL_CTX_set_min_proto_version(context->native_handle(), TLS1_2_VERSION);
+    SSL_CTX_set_client_cert_cb(context->native_handle(), NoClientCertificate);
     beast::error_code ec;
     context->set_default_verify_paths(ec);
     if (!pem.empty()) {
@@ -457,11 +529,17 @@ std::unique_ptr<ssl::context> MakeTlsContext(const std::string& pem)
 }
 
 struct THttpClient::Impl {
+    // How an open wire reaches its host.
+    struct TRoute {
+        std::string proxy;         // "host:port" of the proxy on the way, "" when direct
+        bool absoluteForm = false; // plain requests through a proxy name the whole URL
+    };
+
     TWire wire;
     bool tls = false; // scheme, host and port the wire is connected to
     std::string host;
     unsigned short port = 0;
-    bool absoluteForm = false; // the wire goes to a proxy that wants absolute URLs
+    TRoute route;
     TCookieJar cookies;
     std::chrono::milliseconds connectTimeout = kConnectTimeout;
     std::chrono::milliseconds readTimeout = kReadTimeout;
@@ -482,34 +560,42 @@ struct THttpClient::Impl {
     }
 
     // Opens `w` to `url`'s host, through a proxy when the rules say so, and
-    // starts TLS for https. True when requests on it take the absolute form.
-    bool Reach(TWire& w, const TUrlParts& url) const
+    // starts TLS for https. A failure on the way to the proxy or in its
+    // tunnel is the proxy's.
+    TRoute Reach(TWire& w, const TUrl& url) const
     {
         const TProxyChoice proxy = proxies.For(url.tls, url.host);
         if (!proxy.error.empty())
             throw EHttpError(proxy.error);
+        TRoute out;
         if (proxy.server) {
-            const std::string name = "the proxy " + proxy.server->Authority();
-            w.Connect(proxy.server->host, proxy.server->port, name, connectTimeout);
-            if (url.tls)
-                w.Tunnel(url.HostPort(), "The proxy " + proxy.server->Authority(), readTimeout);
+            out.proxy = proxy.server->Authority();
+            try {
+                w.Connect(proxy.server->host, proxy.server->port, "the proxy " + out.proxy, connectTimeout);
+                if (url.tls)
+                    w.Tunnel(url.HostPort(), out.proxy, readTimeout);
+            } catch (EHttpError& e) {
+                e.BlameProxy(out.proxy);
+                throw;
+            }
         } else {
-            w.Connect(url.host, url.port, url.host, connectTimeout);
+            w.Connect(url.host, url.port, UrlHost(url.host), connectTimeout);
         }
         if (url.tls)
             w.StartTls(TlsContext(), url.host, connectTimeout);
-        return proxy.server && !url.tls;
+        out.absoluteForm = proxy.server && !url.tls;
+        return out;
     }
 
     // The request line's target: the path, or the whole URL for a proxy.
-    static std::string Target(const TUrlParts& url, bool absolute)
+    static std::string Target(const TUrl& url, bool absolute)
     {
         return absolute ? url.Scheme() + url.Authority() + url.target : url.target;
     }
 
-    std::string Request(const TUrlParts& url) const
+    std::string Request(const TUrl& url) const
     {
-        std::string r = "GET " + Target(url, absoluteForm) + " HTTP/1.1\r\n"
+        std::string r = "GET " + Target(url, route.absoluteForm) + " HTTP/1.1\r\n"
                         "Content-Type: text/html\r\n"
                         "Host: " + url.Authority();
         r += "\r\nAccept: text/html, */*\r\n"
@@ -520,7 +606,7 @@ struct THttpClient::Impl {
         return r + "\r\n";
     }
 
-    std::string CookieHeader(const TUrlParts& url) const
+    std::string CookieHeader(const TUrl& url) const
     {
         std::string out;
         for (const QNetworkCookie& c : cookies.cookiesForUrl(CookieUrl(url))) {
@@ -535,11 +621,11 @@ struct THttpClient::Impl {
         return out;
     }
 
-    void StoreCookies(const TUrlParts& url, const Parser& parser)
+    void StoreCookies(const TUrl& url, const Parser& parser)
     {
         for (const auto& field : parser.get()) {
             const auto rawName = field.name_string();
-            const std::string name = Lower(std::string_view(rawName.data(), rawName.size()));
+            const std::string name = LowerAscii(std::string_view(rawName.data(), rawName.size()));
             if (name != "set-cookie" && name != "set-cookie2")
                 continue;
             const auto value = field.value();
@@ -550,7 +636,7 @@ struct THttpClient::Impl {
     // Sends the request, reusing the kept connection when it goes to the same
     // host; a kept connection the server has meanwhile dropped is replaced once.
     // Returns the answer's status.
-    int Get(const TUrlParts& url, std::string& buffer)
+    int Get(const TUrl& url, std::string& buffer)
     {
         wire.StartDeadline(deadline);
         const bool reuse = wire.IsOpen() && tls == url.tls && host == url.host && port == url.port;
@@ -563,43 +649,74 @@ struct THttpClient::Impl {
             ec = Exchange(url, parser);
         }
         if (ec) {
+            EHttpError error = ReadError(wire, ec, parser->got_some(), bodyLimit);
             wire.Close();
-            throw EHttpError(ReadFailure(wire, ec, bodyLimit), 0, parser->got_some());
+            throw error;
         }
         StoreCookies(url, *parser);
 
         const auto& res = parser->get();
         const int status = res.result_int();
         if (status < 200 || status > 299 || res.find(http::field::location) != res.end()) {
+            EHttpError error = StatusError(StatusLine(*parser), status, route.proxy, wire.CertificateRequested());
             wire.Close(); // the refused body is never read
-            throw EHttpError(StatusLine(*parser), status);
+            throw error;
         }
         ec = wire.ReadBody(*parser, readTimeout);
-        buffer += parser->get().body();
-        if (ec || !parser->keep_alive() || wire.HasLeftover())
+        const auto coding = res.find(http::field::content_encoding);
+        // Part of an encoded body is no part of the document: only a whole one is decoded.
+        if (coding == res.end())
+            buffer += parser->get().body();
+        if (ec) {
+            EHttpError error = ReadError(wire, ec, true, bodyLimit);
             wire.Close();
-        if (ec)
-            throw EHttpError(ReadFailure(wire, ec, bodyLimit), 0, true);
+            throw error;
+        }
+        if (!parser->keep_alive() || wire.HasLeftover())
+            wire.Close();
+        if (coding != res.end())
+            buffer += DecodedBody(std::move(parser->get().body()),
+                                  std::string_view(coding->value().data(), coding->value().size()));
         return status;
     }
 
-    void Open(const TUrlParts& url)
+    void Open(const TUrl& url)
     {
         wire.Close();
-        absoluteForm = Reach(wire, url);
+        route = Reach(wire, url);
         tls = url.tls;
         host = url.host;
         port = url.port;
     }
 
-    beast::error_code Exchange(const TUrlParts& url, std::optional<Parser>& parser)
+    beast::error_code Exchange(const TUrl& url, std::optional<Parser>& parser)
     {
         parser.emplace();
-        beast::error_code ec = wire.Write(Request(url), readTimeout);
-        if (ec)
-            return ec;
-        ReadAnswerHeader(wire, parser, readTimeout, ec, bodyLimit);
-        return ec;
+        const beast::error_code ec = wire.Write(Request(url), readTimeout);
+        return ec ? ec : ReadAnswerHeader(wire, parser, readTimeout, bodyLimit);
+    }
+
+    // The status of a plain GET of `url` on a wire of its own, whose body is
+    // never read; `refusal` gets any status but 200 or 302. Throws when no
+    // answer came.
+    int Probe(const TUrl& url, std::optional<EHttpError>& refusal) const
+    {
+        TWire probe(abort);
+        probe.StartDeadline(deadline);
+        const TRoute way = Reach(probe, url);
+        const std::string request = "GET " + Target(url, way.absoluteForm) + " HTTP/1.1\r\nHost: " + url.Authority()
+                                    + "\r\nUser-Agent: InetURL:/1.0\r\nCache-Control: no-cache\r\n\r\n";
+        beast::error_code ec = probe.Write(request, readTimeout);
+        std::optional<Parser> parser;
+        if (!ec)
+            ec = ReadAnswerHeader(probe, parser, readTimeout);
+        // A body too large to read still comes with a status, and the probe reads none.
+        if (ec && ec != http::error::body_limit)
+            throw ReadError(probe, ec, parser && parser->got_some());
+        const int status = parser->get().result_int();
+        if (status != 200 && status != 302)
+            refusal = StatusError(StatusLine(*parser), status, way.proxy, probe.CertificateRequested());
+        return status;
     }
 };
 
@@ -642,7 +759,7 @@ void THttpClient::GetText(std::string_view url, std::string& text)
 {
     std::string buffer;
     try {
-        LoggedRequest(url, [&] { return d_->Get(SplitUrl(url), buffer); });
+        LoggedRequest(url, [&] { return d_->Get(ParseUrl(url), buffer); });
     } catch (const EHttpError&) {
         if (!buffer.empty())
             text = std::move(buffer);
@@ -654,7 +771,7 @@ void THttpClient::GetText(std::string_view url, std::string& text)
 void THttpClient::GetBuffer(std::string_view url, std::string& buffer, std::size_t maxBody)
 {
     const QScopedValueRollback limit(d_->bodyLimit, std::min(maxBody, kMaxBody));
-    LoggedRequest(url, [&] { return d_->Get(SplitUrl(url), buffer); });
+    LoggedRequest(url, [&] { return d_->Get(ParseUrl(url), buffer); });
 }
 
 void THttpClient::Disconnect() { d_->wire.Close(); }
@@ -671,7 +788,7 @@ void THttpClient::SetConnection(const THttpConnection& connection)
 
 std::string THttpClient::CookiesFor(std::string_view url) const
 {
-    return d_->CookieHeader(SplitUrl(url));
+    return d_->CookieHeader(ParseUrl(url));
 }
 
 void THttpClient::SetTimeouts(std::chrono::milliseconds connect, std::chrono::milliseconds read,
@@ -691,26 +808,24 @@ void THttpClient::SetAbort(THttpAbort* abort)
 int THttpClient::ProbeStatus(std::string_view url, std::optional<EHttpError>* failure) const
 {
     std::string full(url);
-    const std::string lower = Lower(full);
+    const std::string lower = LowerAscii(full);
     if (lower.find("http://") == std::string::npos && lower.find("https://") == std::string::npos)
         full.insert(0, "http://");
+    QElapsedTimer clock;
+    clock.start();
     try {
-        const TUrlParts parts = SplitUrl(full);
-        TWire wire(d_->abort);
-        wire.StartDeadline(d_->deadline);
-        const bool absolute = d_->Reach(wire, parts);
-        const std::string request = "GET " + Impl::Target(parts, absolute) + " HTTP/1.1\r\nHost: " + parts.Authority()
-                                    + "\r\nUser-Agent: InetURL:/1.0\r\nCache-Control: no-cache\r\n\r\n";
-        beast::error_code ec = wire.Write(request, d_->readTimeout);
-        std::optional<Parser> parser;
-        if (!ec)
-            ReadAnswerHeader(wire, parser, d_->readTimeout, ec);
-        // A body too large to read still comes with a status, and the probe reads none.
-        if (!ec || ec == http::error::body_limit)
-            return parser->get().result_int();
+        std::optional<EHttpError> refusal;
+        const int status = d_->Probe(ParseUrl(full), refusal);
+        // A missing file is a verdict; any other refusal a failure like a GET's.
+        if (refusal && status != 404 && status != 410)
+            LogRequestFailed(full, *refusal, clock.elapsed());
+        else
+            LogRequestDone(full, status, clock.elapsed());
         if (failure)
-            failure->emplace(ReadFailure(wire, ec));
+            *failure = std::move(refusal);
+        return status;
     } catch (const EHttpError& e) {
+        LogRequestFailed(full, e, clock.elapsed());
         if (failure)
             failure->emplace(e);
     }

@@ -6,6 +6,8 @@
 // trickling server holds a request longer than that. "https://" URLs run the
 // same request inside TLS with the server's certificate checked; a proxy, when
 // configured, carries plain requests in absolute form and https in a tunnel.
+// An answer in gzip or deflate is inflated; nothing asks for one.
+#include "app/HttpError.h"
 #include "app/ProxyRules.h"
 
 #include <QObject>
@@ -17,36 +19,8 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
-
-// A failed GET. The message is the status line for a status failure
-// ("HTTP/1.1 404 Not Found"), otherwise a short description of what broke.
-class EHttpError : public std::runtime_error {
-public:
-    explicit EHttpError(const std::string& message, int status = 0, bool answered = false)
-        : std::runtime_error(message), status_(status), answered_(answered || status != 0) {}
-
-    // The server's certificate was refused: nothing was sent to it.
-    static EHttpError Untrusted(const std::string& message)
-    {
-        EHttpError error(message);
-        error.untrusted_ = true;
-        return error;
-    }
-    // The HTTP status of a refused answer; 0 for connection and body failures.
-    int Status() const { return status_; }
-    // False when no byte of an answer arrived (refused, silent, reset, cancelled):
-    // only then was the server out of reach.
-    bool Answered() const { return answered_; }
-    bool IsUntrusted() const { return untrusted_; }
-
-private:
-    int status_;
-    bool answered_;
-    bool untrusted_ = false;
-};
 
 // Lets another thread end the exchange in progress, and every later one, at
 // once: the waiting call fails with "Cancelled". Used when the window closes.
@@ -76,6 +50,9 @@ struct THttpConnection {
 // Throws EHttpError when `pem` holds no usable certificate.
 void CheckTrustAnchors(const std::string& pem);
 
+// One exchange at a time: a client is used by one thread at once (the GUI
+// thread hands each exchange to a worker and waits for it). Only the abort
+// switch may be used from another thread meanwhile.
 class THttpClient : public QObject {
 public:
     static constexpr std::size_t kMaxBody = 64u << 20;
@@ -114,7 +91,8 @@ public:
 
     // The status of `url`'s answer to a plain GET on a connection of its own,
     // without cookies (the probe behind UrlExists), with this client's limits;
-    // 0 when no HTTP answer came, and `failure` then says why.
+    // 0 when no HTTP answer came. `failure` gets why no answer came, or the
+    // status line of any answer but 200 or 302.
     int ProbeStatus(std::string_view url, std::optional<EHttpError>* failure = nullptr) const;
 
 private:

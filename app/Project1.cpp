@@ -59,16 +59,18 @@ int main(int argc, char** argv)
 
     // Read before the GUI exists, so --help and --version need no display.
     TCommandLine options;
-    std::optional<THttpConnection> connection;
+    THttpConnection connection;
     {
         const QCoreApplication core(argc, argv);
-        options = ParseCommandLine(QCoreApplication::arguments());
+        QString why;
+        if (!ParseCommandLine(QCoreApplication::arguments(), &options, &why)) {
+            std::fprintf(stderr, "%s\n", why.toLocal8Bit().constData());
+            return 2;
+        }
         if (const std::optional<int> exitCode = ReportCommandLine(options))
             return *exitCode;
-        QString error;
-        connection = ConnectionFromOptions(options, error);
-        if (!connection) {
-            std::fprintf(stderr, "%s\n", error.toLocal8Bit().constData());
+        if (!ConnectionFromOptions(options, &connection, &why)) {
+            std::fprintf(stderr, "%s\n", why.toLocal8Bit().constData());
             return 2;
         }
     }
@@ -91,7 +93,7 @@ int main(int argc, char** argv)
             std::optional<TDemoCertificate> certificate;
             if (options.tls) {
                 certificate = TDemoCertificate::Generate();
-                connection->trustAnchorsPem += "\n" + certificate->certificatePem;
+                connection.trustAnchorsPem += "\n" + certificate->certificatePem;
             }
             demo = std::make_unique<TDemoService>(0, certificate);
         } catch (const std::exception& e) {
@@ -106,7 +108,7 @@ int main(int argc, char** argv)
     int result = 0;
     {
         TForm1 form(TServiceUrls(options.serviceHost, options.siteHost), folders);
-        form.HttpClient1->SetConnection(*connection);
+        form.HttpClient1->SetConnection(connection);
         if (options.notifications) {
             form.NotifyBet = [&notifier](const QString& bet, const QString& match) { notifier.NotifyBet(bet, match); };
             form.NotifyMoreBets = [&notifier](int count) { notifier.NotifyMoreBets(count); };

@@ -1,125 +1,110 @@
 #include "app/ProxyRules.h"
 
-#include <QHostAddress>
-#include <QString>
+#include "app/Url.h"
 
-#include <algorithm>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+
+#include <cstdint>
 #include <cstdlib>
 
 namespace {
 
-std::string Lower(std::string_view s)
+std::optional<std::uint32_t> Ipv4Address(const std::string& text)
 {
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return out;
+    in_addr address{};
+    if (::inet_pton(AF_INET, text.c_str(), &address) != 1)
+        return std::nullopt;
+    return ntohl(address.s_addr);
 }
 
-// Lower case, without brackets around an IPv6 address and without a trailing dot.
-std::string NormalHost(std::string_view host)
+// An entry against an IPv4 host: the address, or a range whose bits count
+// as curl's atoi reads them (no bits, or 32, compare the whole address).
+bool Ipv4EntryMatches(std::string_view entry, std::uint32_t host)
+{
+    const std::size_t slash = entry.find('/');
+    const auto network = Ipv4Address(std::string(entry.substr(0, slash)));
+    const unsigned bits = slash == std::string_view::npos
+                              ? 0
+                              : static_cast<unsigned>(std::atoi(std::string(entry.substr(slash + 1)).c_str()));
+    if (!network || bits > 32)
+        return false;
+    if (bits == 0 || bits == 32)
+        return *network == host;
+    const std::uint32_t mask = 0xFFFFFFFFu << (32 - bits);
+    return ((*network ^ host) & mask) == 0;
+}
+
+// An entry against a host name (or an IPv6 address, compared as text): the
+// name itself or a domain above it, one leading and one trailing dot ignored.
+bool NameEntryMatches(std::string_view entry, std::string_view name)
+{
+    if (!entry.empty() && entry.back() == '.')
+        entry.remove_suffix(1);
+    if (!entry.empty() && entry.front() == '.')
+        entry.remove_prefix(1);
+    if (entry.size() == name.size())
+        return LowerAscii(entry) == LowerAscii(name);
+    return entry.size() < name.size() && name[name.size() - entry.size() - 1] == '.'
+           && LowerAscii(entry) == LowerAscii(name.substr(name.size() - entry.size()));
+}
+
+std::string WithoutBrackets(std::string_view host)
 {
     if (host.size() > 1 && host.front() == '[' && host.back() == ']')
         host = host.substr(1, host.size() - 2);
-    if (!host.empty() && host.back() == '.')
-        host.remove_suffix(1);
-    return Lower(host);
-}
-
-QHostAddress AddressOf(const std::string& host)
-{
-    return QHostAddress(QString::fromStdString(host));
-}
-
-// One no_proxy entry against a normalised host.
-bool EntryMatches(std::string_view entry, const std::string& host)
-{
-    if (entry == "*")
-        return true;
-    if (entry.find('/') != std::string_view::npos) {
-        const QHostAddress address = AddressOf(host);
-        const auto subnet = QHostAddress::parseSubnet(QString::fromLatin1(entry.data(), qsizetype(entry.size())));
-        return !address.isNull() && subnet.second >= 0 && address.isInSubnet(subnet);
-    }
-    if (entry.front() != '[' && std::count(entry.begin(), entry.end(), ':') == 1)
-        entry = entry.substr(0, entry.find(':'));
-    else if (entry.front() == '[' && entry.find("]:") != std::string_view::npos)
-        entry = entry.substr(0, entry.find("]:") + 1);
-    if (entry.substr(0, 2) == "*.")
-        entry.remove_prefix(2);
-    else if (entry.front() == '.')
-        entry.remove_prefix(1);
-    const std::string name = NormalHost(entry);
-    if (name.empty())
-        return false;
-    const QHostAddress a = AddressOf(host), b = AddressOf(name);
-    if (!a.isNull() || !b.isNull())
-        return !a.isNull() && a.isEqual(b);
-    return host == name
-           || (host.size() > name.size() && host.compare(host.size() - name.size(), name.size(), name) == 0
-               && host[host.size() - name.size() - 1] == '.');
+    return std::string(host);
 }
 
 } // namespace
 
 std::string TProxyServer::Authority() const
 {
-    const bool v6 = host.find(':') != std::string::npos;
-    return (v6 ? "[" + host + "]" : host) + ":" + std::to_string(port);
+    return UrlHost(host) + ":" + std::to_string(port);
 }
 
 TProxyChoice ParseProxyUrl(std::string_view url)
 {
     TProxyChoice out;
-    if (const std::size_t scheme = url.find("://"); scheme != std::string_view::npos) {
-        if (Lower(url.substr(0, scheme)) != "http") {
-            out.error = "only http:// proxies are supported";
-            return out;
-        }
-        url.remove_prefix(scheme + 3);
+    const std::string scheme = TakeScheme(url);
+    if (!scheme.empty() && scheme != "http") {
+        out.error = "only http:// proxies are supported";
+        return out;
     }
-    if (!url.empty() && url.back() == '/')
-        url.remove_suffix(1);
-    if (url.find('@') != std::string_view::npos) {
+    const std::string_view authority = url.substr(0, url.find_first_of("/?#"));
+    if (authority.find('@') != std::string_view::npos) {
         out.error = "proxy credentials are not supported";
         return out;
     }
-    TProxyServer server;
-    std::string_view host = url;
-    const std::size_t close = url.rfind(']');
-    const std::size_t colon = url.rfind(':');
-    if (colon != std::string_view::npos && (close == std::string_view::npos || colon > close)
-        && (url.front() == '[' || url.find(':') == colon)) {
-        const std::string_view port = url.substr(colon + 1);
-        unsigned value = 0;
-        bool valid = !port.empty() && port.size() <= 5;
-        for (const char c : port) {
-            valid = valid && c >= '0' && c <= '9';
-            value = value * 10 + unsigned(c - '0');
-        }
-        if (!valid || value == 0 || value > 65535) {
-            out.error = "invalid proxy port \"" + std::string(port) + "\"";
-            return out;
-        }
-        server.port = static_cast<unsigned short>(value);
-        host = url.substr(0, colon);
-    }
-    server.host = NormalHost(host);
-    if (server.host.empty() || server.host.find_first_of("/?# ") != std::string::npos) {
-        out.error = "no proxy host";
+    TAuthority split;
+    std::string why;
+    if (!SplitAuthority(authority, &split, &why)) {
+        out.error = why == "no host" ? "no proxy host" : why;
         return out;
     }
-    out.server = std::move(server);
+    std::string host = LowerAscii(split.host);
+    if (host.size() > 1 && host.back() == '.')
+        host.pop_back();
+    out.server = TProxyServer{std::move(host), split.port.value_or(1080)};
     return out;
 }
 
 bool NoProxyMatches(std::string_view list, std::string_view host)
 {
-    const std::string normal = NormalHost(host);
+    if (list == "*")
+        return true;
+    std::string name = WithoutBrackets(host);
+    if (name.empty())
+        return false;
+    const auto ipv4 = Ipv4Address(name);
+    if (!ipv4 && name.back() == '.')
+        name.pop_back();
     constexpr std::string_view separators = ", \t";
     std::size_t at = 0;
     while ((at = list.find_first_not_of(separators, at)) != std::string_view::npos) {
         const std::size_t end = std::min(list.find_first_of(separators, at), list.size());
-        if (EntryMatches(Lower(list.substr(at, end - at)), normal))
+        const std::string_view entry = list.substr(at, end - at);
+        if (ipv4 ? Ipv4EntryMatches(entry, *ipv4) : NameEntryMatches(entry, name))
             return true;
         at = end;
     }
@@ -128,12 +113,17 @@ bool NoProxyMatches(std::string_view list, std::string_view host)
 
 bool IsLoopbackHost(std::string_view host)
 {
-    const std::string normal = NormalHost(host);
+    std::string name = LowerAscii(WithoutBrackets(host));
+    if (!name.empty() && name.back() == '.')
+        name.pop_back();
     constexpr std::string_view suffix = ".localhost";
-    if (normal == "localhost"
-        || (normal.size() > suffix.size() && normal.compare(normal.size() - suffix.size(), suffix.size(), suffix) == 0))
+    if (name == "localhost"
+        || (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0))
         return true;
-    return AddressOf(normal).isLoopback();
+    if (const auto ipv4 = Ipv4Address(name))
+        return (*ipv4 >> 24) == 127;
+    in6_addr v6{};
+    return ::inet_pton(AF_INET6, name.c_str(), &v6) == 1 && IN6_IS_ADDR_LOOPBACK(&v6);
 }
 
 TProxyRules TProxyRules::FromEnvironment(const TLookup& lookup)
@@ -143,18 +133,20 @@ TProxyRules TProxyRules::FromEnvironment(const TLookup& lookup)
         return value ? std::optional<std::string>(value) : std::nullopt;
     };
     TProxyRules rules;
-    rules.http_ = Read(read, "http_proxy", "HTTP_PROXY");
-    rules.https_ = Read(read, "https_proxy", "HTTPS_PROXY");
-    if (const auto list = read("no_proxy"))
-        rules.noProxy_ = *list;
-    else if (const auto upper = read("NO_PROXY"))
-        rules.noProxy_ = *upper;
+    // HTTP_PROXY is never read: a CGI program's environment takes it from a request's "Proxy:" header.
+    rules.http_ = Read(read, {"http_proxy", "all_proxy", "ALL_PROXY"});
+    rules.https_ = Read(read, {"https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"});
+    for (const char* name : {"no_proxy", "NO_PROXY"})
+        if (const auto list = read(name); list && !list->empty()) {
+            rules.noProxy_ = *list;
+            break;
+        }
     return rules;
 }
 
-std::optional<TProxyRules::TSetting> TProxyRules::Read(const TLookup& lookup, const char* lower, const char* upper)
+std::optional<TProxyRules::TSetting> TProxyRules::Read(const TLookup& lookup, std::initializer_list<const char*> names)
 {
-    for (const char* name : {lower, upper})
+    for (const char* name : names)
         if (const auto value = lookup(name); value && !value->empty())
             return TSetting{name, ParseProxyUrl(*value)};
     return std::nullopt;
@@ -174,8 +166,15 @@ void TProxyRules::SetExplicitProxy(std::string_view url)
 
 TProxyChoice TProxyRules::For(bool tls, std::string_view host) const
 {
+    if (!explicit_ && IsLoopbackHost(host))
+        return {};
+    return Configured(tls, host);
+}
+
+TProxyChoice TProxyRules::Configured(bool tls, std::string_view host) const
+{
     const std::optional<TSetting>& setting = tls ? https_ : http_;
-    if (!setting || NoProxyMatches(noProxy_, host) || (!explicit_ && IsLoopbackHost(host)))
+    if (!setting || NoProxyMatches(noProxy_, host))
         return {};
     TProxyChoice choice = setting->choice;
     if (!choice.error.empty())

@@ -1,9 +1,10 @@
 #pragma once
 // Which HTTP proxy, if any, carries a request: read from the environment the
-// way curl and browsers read it (http_proxy, https_proxy, no_proxy, in lower
-// or upper case, lower case first) or given on the command line. Loopback
-// hosts reach the service directly unless the proxy was given explicitly.
+// way curl reads it (the scheme's own variable, then all_proxy; no_proxy) or
+// given on the command line. Loopback hosts reach the service directly unless
+// the proxy was given explicitly.
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,17 +23,20 @@ struct TProxyChoice {
     std::string error;
 };
 
-// "http://HOST[:PORT][/]" or "HOST[:PORT]" -> the server; `error` set when
-// the value names another scheme, carries credentials or has a bad port.
+// "[http://]HOST[:PORT][/path]" -> the server (a path is ignored); `error` set
+// when the value names another scheme, carries credentials or has a bad port.
 TProxyChoice ParseProxyUrl(std::string_view url);
 
-// True when `host` is exempt by a no_proxy list: entries separated by commas
-// or spaces, each a host name that also covers its subdomains (a leading "."
-// or "*." is allowed), an IP address, an IP range ("10.0.0.0/8"), or "*" for
-// every host. Ports in entries are ignored; letter case does not matter.
+// True when `host` (an IPv6 address without brackets) is exempt by a no_proxy
+// list, as curl 7.88 reads one: "*" alone exempts every host; otherwise
+// entries separated by commas or blanks, each a host name that also covers
+// its subdomains (one leading or trailing "." ignored), an IPv4 address or
+// range ("10.0.0.0/8") for an IPv4 host, or an IPv6 address written exactly
+// as the host is. Letter case does not matter; an entry with a port or a
+// "*" in it matches no host.
 bool NoProxyMatches(std::string_view list, std::string_view host);
 
-// localhost, *.localhost, 127.0.0.0/8 and ::1.
+// localhost, *.localhost, 127.0.0.0/8 and ::1 (with or without brackets).
 bool IsLoopbackHost(std::string_view host);
 
 class TProxyRules {
@@ -41,7 +45,8 @@ public:
 
     // No proxy at all: every request goes direct.
     TProxyRules() = default;
-    // From the process environment, or from `lookup` (tests).
+    // From the process environment, or from `lookup` (tests). As for curl, a
+    // variable set to "" counts as unset.
     static TProxyRules FromEnvironment(const TLookup& lookup = {});
 
     // An explicit proxy for http and https alike, replacing the environment's;
@@ -49,13 +54,15 @@ public:
     void SetExplicitProxy(std::string_view url);
 
     TProxyChoice For(bool tls, std::string_view host) const;
+    // What the settings alone say, before loopback hosts are kept direct.
+    TProxyChoice Configured(bool tls, std::string_view host) const;
 
 private:
     struct TSetting {
-        std::string name;  // where it came from, for messages
+        std::string name; // where it came from, for messages
         TProxyChoice choice;
     };
-    static std::optional<TSetting> Read(const TLookup& lookup, const char* lower, const char* upper);
+    static std::optional<TSetting> Read(const TLookup& lookup, std::initializer_list<const char*> names);
 
     std::optional<TSetting> http_;
     std::optional<TSetting> https_;

@@ -1,11 +1,11 @@
 #include "app/RequestLog.h"
 
+#include "app/Url.h"
 #include "toolkit/Logging.h"
 
 std::string LoggableUrl(std::string_view url)
 {
-    if (const std::size_t scheme = url.find("://"); scheme != std::string_view::npos)
-        url.remove_prefix(scheme + 3);
+    TakeScheme(url);
     url = url.substr(0, url.find_first_of("?#"));
     const std::size_t pathStart = url.find('/');
     if (const std::size_t at = url.substr(0, pathStart).rfind('@'); at != std::string_view::npos)

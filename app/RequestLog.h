@@ -2,7 +2,7 @@
 // One line per service request in "hoopline.http": host, path and status at
 // debug level, failures at warning level. The query is never logged: it
 // carries the login and the password.
-#include "app/HttpClient1.h"
+#include "app/HttpError.h"
 
 #include <QElapsedTimer>
 #include <string>

@@ -1,51 +1,32 @@
 #include "app/ServiceUrls.h"
 
-#include <algorithm>
-#include <cctype>
+#include "app/Url.h"
+
+#include <QByteArray>
+
 #include <utility>
 
+namespace {
 std::string PercentEncode(std::string_view value)
 {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(value.size());
-    for (const char ch : value) {
-        const auto c = static_cast<unsigned char>(ch);
-        const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')
-                                || (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_'
-                                || c == '~';
-        if (unreserved) {
-            out += ch;
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 0x0F];
-        }
-    }
-    return out;
+    return QByteArray::fromRawData(value.data(), qsizetype(value.size())).toPercentEncoding().toStdString();
 }
 
-namespace {
-// Takes an "http://" or "https://" off `host` (any letter case) and returns it, "http://" when none.
-std::string TakeScheme(std::string& host)
+// Takes an "http://" or "https://" off `host` and returns it, "http://" when none.
+std::string TakeHostScheme(std::string& host)
 {
-    for (const std::string_view scheme : {"http://", "https://"}) {
-        const bool same = host.size() >= scheme.size()
-                          && std::equal(scheme.begin(), scheme.end(), host.begin(), [](char a, char b) {
-                                 return a == std::tolower(static_cast<unsigned char>(b));
-                             });
-        if (same) {
-            host.erase(0, scheme.size());
-            return std::string(scheme);
-        }
-    }
-    return "http://";
+    std::string_view rest = host;
+    const std::string scheme = TakeScheme(rest);
+    if (scheme != "http" && scheme != "https")
+        return "http://";
+    host.erase(0, host.size() - rest.size());
+    return scheme + "://";
 }
 } // namespace
 
 TServiceUrls::TServiceUrls(std::string serviceHost, std::string siteHost)
-    : serviceScheme_(TakeScheme(serviceHost)), serviceHost_(std::move(serviceHost)),
-      siteScheme_(TakeScheme(siteHost)), siteHost_(std::move(siteHost))
+    : serviceScheme_(TakeHostScheme(serviceHost)), serviceHost_(std::move(serviceHost)),
+      siteScheme_(TakeHostScheme(siteHost)), siteHost_(std::move(siteHost))
 {
 }
 

@@ -1,17 +1,15 @@
 #pragma once
 // Every URL the program builds: "http://" (or "https://" for a host given
-// with that scheme) + host + a fixed path, with the
-// values percent-encoded so that "#", "&", "+" or a space in a password
-// cannot cut or corrupt the query. Plain letters and digits go out as typed.
+// with that scheme) + host + a fixed path, with the values percent-encoded
+// (each byte outside letters, digits and "-._~" as "%XX") so that "#", "&",
+// "+" or a space in a password cannot cut or corrupt the query. Plain letters
+// and digits go out as typed.
 #include <string>
 #include <string_view>
 
-// Each byte outside letters, digits and "-._~" becomes "%XX" (upper-case hex).
-std::string PercentEncode(std::string_view value);
-
 class TServiceUrls {
 public:
-    // serviceHost may carry a port ("127.0.0.1:8642"); siteHost is the web site's.
+    // serviceHost may carry a port ("127.0.0.1:8642", "[::1]:8642"); siteHost is the web site's.
     // Either may start with "https://" (or "http://", the default).
     TServiceUrls(std::string serviceHost, std::string siteHost);
 

@@ -130,7 +130,7 @@ void TForm1::ShowRequestFailure(const QString& action, const EHttpError& error)
 
 TMarkerState TForm1::ProbeVersionThroughRequests(const std::string& url, std::optional<EHttpError>* failure)
 {
-    TMarkerState state = TMarkerState::msUnreachable;
+    TMarkerState state = TMarkerState::msFailed;
     try {
         Requests->Run(QStringLiteral("Checking the program version at %1\u2026").arg(FromAnsi(urls_.ServiceHost())),
                       [&] { state = ProbeVersionMarker(*HttpClient1, url, failure); });
@@ -150,7 +150,8 @@ bool TForm1::PassVersionGate()
     switch (state) {
     case TMarkerState::msCurrent:
         return true;
-    case TMarkerState::msUnreachable:
+    case TMarkerState::msFailed:
+        // The fields stay as typed and LOGIN can be pressed again.
         ShowRequestFailure(QStringLiteral("The version check"), failure ? *failure : EHttpError("No answer"));
         return false;
     case TMarkerState::msOutdated:

@@ -2,11 +2,19 @@
 
 #include "app/HttpClient1.h"
 
-TMarkerState ProbeVersionMarker(const THttpClient& settings, std::string_view url, std::optional<EHttpError>* failure)
+TMarkerState MarkerStateOf(int status)
 {
-    // One probe tells all three apart, so a silent host costs one time limit.
-    const int status = settings.ProbeStatus(url, failure);
     if (status == 200 || status == 302)
         return TMarkerState::msCurrent;
-    return status == 0 ? TMarkerState::msUnreachable : TMarkerState::msOutdated;
+    // Only an answer that says the marker is gone retires the version; an
+    // outage or a proxy's refusal must not send users to reinstall.
+    if (status == 404 || status == 410)
+        return TMarkerState::msOutdated;
+    return TMarkerState::msFailed;
+}
+
+TMarkerState ProbeVersionMarker(const THttpClient& settings, std::string_view url, std::optional<EHttpError>* failure)
+{
+    // One probe tells them apart, so a silent host costs one time limit.
+    return MarkerStateOf(settings.ProbeStatus(url, failure));
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Whether this program's version is still current: the service keeps a marker
-// file per supported version.
+// file per supported version, and removes it when the version is retired.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,12 +9,15 @@ class EHttpError;
 class THttpClient;
 
 enum class TMarkerState {
-    msCurrent,     // the marker answers 200 or 302
-    msOutdated,    // the service answered, but not with 200 or 302
-    msUnreachable  // no HTTP answer at all (no network, refused, time-out)
+    msCurrent,  // the marker answers 200 or 302
+    msOutdated, // the marker is gone: 404 or 410
+    msFailed    // no answer, or any other status: the service or the way to it failed
 };
 
+// The verdict of one status answer to the marker (0: none came).
+TMarkerState MarkerStateOf(int status);
+
 // Probes the version marker `url` once, with `settings`' time limits;
-// `failure` gets what went wrong when unreachable.
+// `failure` gets what went wrong when it failed.
 TMarkerState ProbeVersionMarker(const THttpClient& settings, std::string_view url,
                                 std::optional<EHttpError>* failure = nullptr);

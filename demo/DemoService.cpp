@@ -94,8 +94,11 @@ std::string ReasonOf(int status)
     case 404: return "Not Found";
     case 405: return "Method Not Allowed";
     case 407: return "Proxy Authentication Required";
+    case 410: return "Gone";
     case 500: return "Internal Server Error";
+    case 502: return "Bad Gateway";
     case 503: return "Service Unavailable";
+    case 504: return "Gateway Timeout";
     default: return "Status";
     }
 }
@@ -122,6 +125,7 @@ struct TDemoService::Impl {
     std::atomic<bool> stopping{false};
     std::atomic<long long> advance{0};
     std::atomic<int> connections{0};
+    asio::ip::address loopback;
     std::unique_ptr<asio::ssl::context> tls; // set when serving https
 
     mutable std::mutex mutex; // guards everything below
@@ -138,6 +142,9 @@ struct TDemoService::Impl {
     std::map<std::string, std::string> logoCache;
     TDemoData data{TDemoData::TClock::now()};
     unsigned sessionCounter = 0;
+
+    // The listening address as a URL writes it.
+    std::string HostName() const { return loopback.is_v6() ? "[::1]" : "127.0.0.1"; }
 
     TDemoData::TClock::time_point Now() const
     {
@@ -196,33 +203,37 @@ struct TDemoService::Impl {
         stream.handshake(asio::ssl::stream_base::server, ec);
         if (ec)
             return;
-        Serve(stream);
-        stream.shutdown(ec);
+        if (Serve(stream))
+            stream.shutdown(ec);
     }
 
+    // Serves requests until the connection ends; false when it is to end
+    // without a TLS close_notify.
     template <class Stream>
-    void Serve(Stream& socket)
+    bool Serve(Stream& socket)
     {
         std::string buffer;
         boost::system::error_code ec;
+        bool bareClose = false;
         while (!stopping) {
             const std::size_t n = asio::read_until(socket, asio::dynamic_buffer(buffer, kMaxHead), "\r\n\r\n", ec);
             if (ec)
-                return;
+                return true;
             const std::string head = buffer.substr(0, n);
             buffer.erase(0, n);
             {
                 std::lock_guard lock(mutex);
                 requests.push_back(head);
             }
-            if (!Answer(socket, head))
-                return;
+            if (!Answer(socket, head, bareClose))
+                return !bareClose;
         }
+        return true;
     }
 
     // Sends the answer to one request head; false when the connection is to end.
     template <class Stream>
-    bool Answer(Stream& socket, const std::string& head)
+    bool Answer(Stream& socket, const std::string& head, bool& bareClose)
     {
         const std::size_t lineEnd = head.find("\r\n");
         const std::string line = head.substr(0, lineEnd);
@@ -238,6 +249,7 @@ struct TDemoService::Impl {
             answer = Route(line.substr(0, s1), line.substr(s1 + 1, s2 - s1 - 1));
         }
         const TDemoReply& r = answer.reply;
+        bareClose = r.bareClose;
         if (Pause(r.delay) || r.dropConnection)
             return false;
         for (const auto& [name, value] : r.headers)
@@ -403,7 +415,7 @@ struct TDemoService::Impl {
             // Wake the blocking accept with a connection of our own.
             boost::system::error_code ec;
             tcp::socket poke(ioc);
-            poke.connect(tcp::endpoint(asio::ip::address_v4::loopback(), port), ec);
+            poke.connect(tcp::endpoint(loopback, port), ec);
         }
         if (acceptThread.joinable())
             acceptThread.join();
@@ -417,9 +429,12 @@ struct TDemoService::Impl {
     }
 };
 
-TDemoService::TDemoService(unsigned short port, const std::optional<TDemoCertificate>& certificate)
+TDemoService::TDemoService(unsigned short port, const std::optional<TDemoCertificate>& certificate,
+                           TDemoListen listen)
     : d_(std::make_unique<Impl>())
 {
+    d_->loopback = listen == TDemoListen::Ipv6Loopback ? asio::ip::address(asio::ip::address_v6::loopback())
+                                                       : asio::ip::address(asio::ip::address_v4::loopback());
     if (certificate) {
         d_->tls = std::make_unique<asio::ssl::context>(asio::ssl::context::tls_server);
         boost::system::error_code ec;
@@ -429,7 +444,7 @@ TDemoService::TDemoService(unsigned short port, const std::optional<TDemoCertifi
         if (ec)
             throw std::runtime_error("Cannot use the demo certificate: " + ec.message());
     }
-    const tcp::endpoint endpoint(asio::ip::address_v4::loopback(), port);
+    const tcp::endpoint endpoint(d_->loopback, port);
     boost::system::error_code ec;
     d_->acceptor.open(endpoint.protocol(), ec);
     if (!ec)
@@ -439,7 +454,7 @@ TDemoService::TDemoService(unsigned short port, const std::optional<TDemoCertifi
     if (!ec)
         d_->acceptor.listen(asio::socket_base::max_listen_connections, ec);
     if (ec)
-        throw std::runtime_error("Cannot listen on 127.0.0.1:" + std::to_string(port) + ": " + ec.message());
+        throw std::runtime_error("Cannot listen on " + d_->HostName() + ":" + std::to_string(port) + ": " + ec.message());
     d_->port = d_->acceptor.local_endpoint().port();
     d_->acceptThread = std::thread([this] { d_->AcceptLoop(); });
 }
@@ -448,9 +463,16 @@ TDemoService::~TDemoService() { d_->Stop(); }
 
 unsigned short TDemoService::Port() const { return d_->port; }
 
-std::string TDemoService::Host() const { return "127.0.0.1:" + std::to_string(d_->port); }
+std::string TDemoService::Host() const { return d_->HostName() + ":" + std::to_string(d_->port); }
 
 std::string TDemoService::ServiceHost() const { return (d_->tls ? "https://" : "") + Host(); }
+
+void TDemoService::RequestClientCertificates()
+{
+    // Any certificate, or none, is let through: the client must notice the request itself.
+    if (d_->tls)
+        SSL_CTX_set_verify(d_->tls->native_handle(), SSL_VERIFY_PEER, [](int, X509_STORE_CTX*) { return 1; });
+}
 
 void TDemoService::Script(const std::string& key, TDemoReply reply)
 {

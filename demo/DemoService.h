@@ -17,6 +17,7 @@
 // the most pairs wins). Scripts stay until ClearScripts().
 //
 // With a certificate it serves https instead (TLS on the same kind of port).
+// It listens on 127.0.0.1, or on ::1 when asked.
 #include "demo/DemoCertificate.h"
 
 #include <chrono>
@@ -57,23 +58,33 @@ struct TDemoReply {
     std::string trailing{};
     // Closes the connection without a byte of an answer (after the delay).
     bool dropConnection = false;
+    // Over TLS: ends the connection after the answer with a bare TCP close,
+    // without the TLS close_notify (as a cut connection looks).
+    bool bareClose = false;
 };
+
+enum class TDemoListen { Ipv4Loopback, Ipv6Loopback };
 
 class TDemoService {
 public:
-    // Listens on 127.0.0.1:port (0: a free port) and serves on its own threads,
-    // over TLS with `certificate` when given. Throws std::runtime_error when
-    // the port cannot be bound or the certificate not used.
-    explicit TDemoService(unsigned short port = 0, const std::optional<TDemoCertificate>& certificate = std::nullopt);
+    // Listens on 127.0.0.1:port or [::1]:port (0: a free port) and serves on
+    // its own threads, over TLS with `certificate` when given. Throws
+    // std::runtime_error when the port cannot be bound or the certificate not used.
+    explicit TDemoService(unsigned short port = 0, const std::optional<TDemoCertificate>& certificate = std::nullopt,
+                          TDemoListen listen = TDemoListen::Ipv4Loopback);
     ~TDemoService(); // stops listening and closes every connection
 
     TDemoService(const TDemoService&) = delete;
     TDemoService& operator=(const TDemoService&) = delete;
 
     unsigned short Port() const;
-    std::string Host() const; // "127.0.0.1:" + port
+    std::string Host() const; // "127.0.0.1:" or "[::1]:" + port
     // The service host to configure: Host(), with "https://" in front when serving TLS.
     std::string ServiceHost() const;
+
+    // Over TLS: asks every client for a certificate in the handshake (and
+    // goes on without one), as a server that wants client certificates does.
+    void RequestClientCertificates();
 
     void Script(const std::string& key, TDemoReply reply);
     void ClearScripts();

@@ -18,9 +18,11 @@ int main(int argc, char** argv)
         QStringLiteral("Demo forecast service for Hoopline (login demo, password demo)."));
     parser.addHelpOption();
     const QCommandLineOption portOption(QStringLiteral("port"),
-                                        QStringLiteral("Port on 127.0.0.1 (0: any free port)."),
+                                        QStringLiteral("Port on 127.0.0.1, or [::1] with --ipv6 (0: any free port)."),
                                         QStringLiteral("N"), QStringLiteral("8642"));
     parser.addOption(portOption);
+    const QCommandLineOption ipv6Option(QStringLiteral("ipv6"), QStringLiteral("Listen on [::1] instead of 127.0.0.1."));
+    parser.addOption(ipv6Option);
     const QCommandLineOption tlsOption(QStringLiteral("tls"),
                                        QStringLiteral("Serve https with a certificate made at start."));
     parser.addOption(tlsOption);
@@ -53,7 +55,8 @@ int main(int argc, char** argv)
         std::optional<TDemoCertificate> certificate;
         if (parser.isSet(tlsOption))
             certificate = TDemoCertificate::Generate();
-        TDemoService service(static_cast<unsigned short>(port), certificate);
+        TDemoService service(static_cast<unsigned short>(port), certificate,
+                             parser.isSet(ipv6Option) ? TDemoListen::Ipv6Loopback : TDemoListen::Ipv4Loopback);
         std::printf("Hoopline demo service on %s://%s/ (login demo, password demo)\n",
                     certificate ? "https" : "http", service.Host().c_str());
         if (certificate && parser.isSet(caOutOption)) {

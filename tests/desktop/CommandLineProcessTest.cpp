@@ -53,7 +53,14 @@ INSTANTIATE_TEST_SUITE_P(
         ProgramCase{"MissingCaFile", {"--ca-file", "/nonexistent/ca.pem"}, 2, false,
                     "Cannot read --ca-file /nonexistent/ca.pem: No such file or directory"},
         ProgramCase{"NoDisplay", {"--no-notifications"}, 1, false,
-                    "Hoopline needs a graphical session, but no display could be opened."}),
+                    "Hoopline needs a graphical session, but no display could be opened."},
+        // Taken, so the program goes on to look for a display.
+        ProgramCase{"Ipv6ServiceHost", {"--service-host", "[::1]:8642"}, 1, false,
+                    "Hoopline needs a graphical session, but no display could be opened."},
+        ProgramCase{"Ipv6HttpsServiceHost", {"--service-host", "https://[::1]:8643", "--proxy", "http://[::1]:3128/"},
+                    1, false, "Hoopline needs a graphical session, but no display could be opened."},
+        ProgramCase{"Ipv6Unclosed", {"--service-host", "[::1:8642"}, 2, false,
+                    "Invalid --service-host, expected [https://]HOST[:PORT]: [::1:8642"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace

@@ -38,16 +38,18 @@ TEST(UserFolders, StandardFoldersAreTheUsersOwn)
 
 TEST(UserFolders, DataDirHoldsEveryFile)
 {
-    const TCommandLine options = ParseCommandLine({"hoopline", "--data-dir", "/tmp/hl-data"});
-    ASSERT_EQ(options.action, TCommandLine::TAction::Run);
+    TCommandLine options;
+    ASSERT_TRUE(ParseCommandLine({"hoopline", "--data-dir", "/tmp/hl-data"}, &options, nullptr));
     const TUserFolders folders = ChooseUserFolders(options.dataDir);
     EXPECT_EQ(folders.CredentialsFile(), "/tmp/hl-data/log.log");
     EXPECT_EQ(folders.LogoFile(2), "/tmp/hl-data/2.png");
     EXPECT_EQ(folders.SettingsFile(), "/tmp/hl-data/hoopline.conf");
 
-    EXPECT_EQ(ParseCommandLine({"hoopline", "--data-dir="}).action, TCommandLine::TAction::Error);
-    EXPECT_FALSE(ParseCommandLine({"hoopline", "--no-notifications"}).notifications);
-    EXPECT_TRUE(ParseCommandLine({"hoopline"}).notifications);
+    EXPECT_FALSE(ParseCommandLine({"hoopline", "--data-dir="}, &options, nullptr));
+    ASSERT_TRUE(ParseCommandLine({"hoopline", "--no-notifications"}, &options, nullptr));
+    EXPECT_FALSE(options.notifications);
+    ASSERT_TRUE(ParseCommandLine({"hoopline"}, &options, nullptr));
+    EXPECT_TRUE(options.notifications);
 }
 
 TEST(UserFolders, NoFoldersMeansTheCurrentDirectoryAndNoSettings)

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -160,6 +162,100 @@ INSTANTIATE_TEST_SUITE_P(
                                        }),
                    false, 0, ""}),
     [](const auto& testCase) { return testCase.param.label; });
+
+// --- content codings ----------------------------------------------------------
+
+// `data` packed as gzip (windowBits 31), zlib (15) or raw deflate (-15).
+std::string Pack(const std::string& data, int windowBits)
+{
+    z_stream z{};
+    EXPECT_EQ(deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, windowBits, 9, Z_DEFAULT_STRATEGY), Z_OK);
+    std::string out(deflateBound(&z, uLong(data.size())) + 64, '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    z.avail_in = uInt(data.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = uInt(out.size());
+    EXPECT_EQ(deflate(&z, Z_FINISH), Z_STREAM_END);
+    out.resize(z.total_out);
+    deflateEnd(&z);
+    return out;
+}
+
+struct CodingCase {
+    const char* label;
+    const char* coding;
+    std::string body;
+    TDemoReply::TFraming framing;
+    const char* text;  // the document; "" when the GET fails
+    const char* error; // the start of its message
+    std::optional<std::size_t> cutAfter = std::nullopt;
+    friend void PrintTo(const CodingCase& c, std::ostream* os) { *os << c.label; }
+};
+
+const std::string kDocument = "<PODPISKA>Gold</PODPISKA><match><id>1</id></match>";
+using F = TDemoReply::TFraming;
+
+class CodingTest : public HttpTest, public ::testing::WithParamInterface<CodingCase> {};
+
+// An answer packed without being asked is unpacked, not taken for the document.
+TEST_P(CodingTest, IsUnpackedOrRefused)
+{
+    const CodingCase& c = GetParam();
+    TDemoReply reply = Reply(200, c.body);
+    reply.headers = {{"Content-Encoding", c.coding}};
+    reply.framing = c.framing;
+    reply.closeAfterBytes = c.cutAfter;
+    demo.Script("/doc", reply);
+    std::string text;
+    try {
+        client.GetText(Url("/doc"), text);
+        EXPECT_STREQ(c.error, "") << "the GET should have failed";
+    } catch (const EHttpError& e) {
+        EXPECT_EQ(std::string(e.what()).rfind(c.error, 0), 0u) << e.what();
+        EXPECT_NE(*c.error, 0) << e.what();
+        EXPECT_TRUE(e.Answered());
+    }
+    EXPECT_EQ(text, c.text);
+    EXPECT_EQ(demo.Requests().at(0).find("Accept-Encoding"), std::string::npos) << "the request stays as it was";
+    // The connection is fit for the next request.
+    client.GetText(Url("/refresh/hoopline4.2.3.txt"), text);
+    EXPECT_EQ(text, "4.2.3");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CodingTest,
+    ::testing::Values(
+        CodingCase{"gzip", "gzip", Pack(kDocument, 31), F::Length, kDocument.c_str(), ""},
+        CodingCase{"x_gzip_chunked", "x-gzip", Pack(kDocument, 31), F::Chunked, kDocument.c_str(), ""},
+        CodingCase{"gzip_until_close", "GZip", Pack(kDocument, 31), F::Close, kDocument.c_str(), ""},
+        CodingCase{"deflate_zlib", "deflate", Pack(kDocument, 15), F::Length, kDocument.c_str(), ""},
+        CodingCase{"deflate_raw", "deflate", Pack(kDocument, -15), F::Length, kDocument.c_str(), ""},
+        CodingCase{"gzip_then_identity", "gzip, identity", Pack(kDocument, 31), F::Length, kDocument.c_str(), ""},
+        CodingCase{"twice", "deflate, gzip", Pack(Pack(kDocument, 15), 31), F::Length, kDocument.c_str(), ""},
+        CodingCase{"unknown", "br", kDocument, F::Length, "", "The answer is encoded as \"br\", which Hoopline cannot read"},
+        CodingCase{"damaged", "gzip", "\x1f\x8b garbage", F::Length, "", "The answer's gzip data is damaged"},
+        CodingCase{"stops_short", "gzip", Pack(kDocument, 31).substr(0, 20), F::Length, "", "The answer's gzip data is damaged"},
+        // What arrived of a packed body is no part of the document.
+        CodingCase{"cut", "gzip", Pack(kDocument, 31), F::Length, "", "Connection closed before the answer was complete",
+                   10}),
+    [](const auto& testCase) { return testCase.param.label; });
+
+// 65 MiB of zeros pack into some 64 KiB: the cap holds for the unpacked size.
+TEST_F(HttpTest, GzipBombIsRefused)
+{
+    TDemoReply bomb = Reply(200, Pack(std::string(THttpClient::kMaxBody + (1u << 20), '\0'), 31));
+    ASSERT_LT(bomb.body->size(), 1u << 20);
+    bomb.headers = {{"Content-Encoding", "gzip"}};
+    demo.Script("/bomb", bomb);
+    std::string text;
+    try {
+        client.GetText(Url("/bomb"), text);
+        ADD_FAILURE() << "the bomb was taken";
+    } catch (const EHttpError& e) {
+        EXPECT_STREQ(e.what(), "Response larger than 64 MiB once inflated");
+    }
+    EXPECT_TRUE(text.empty());
+}
 
 TEST_F(HttpTest, GetBufferAppendsAndKeepsTheBodyOfRefusedAnswersOut)
 {

@@ -17,29 +17,28 @@ struct NoProxyCase {
     bool exempt;
 };
 
+// The cases curl's own table (CurlProxyTableTest) cannot reach: addresses
+// that are no loopback ones, which no test may send a request to.
 TEST(NoProxy, MatchesHostsAndPatterns)
 {
     const NoProxyCase cases[] = {
         {"", "svc.example", false},
-        {"*", "svc.example", true},
         {"example", "svc.example", true},           // a suffix on a label boundary
-        {"example", "svcexample", false},           // not in the middle of a label
-        {".example", "svc.example", true},
-        {".example", "example", true},
-        {"*.example", "a.b.example", true},
         {"svc.example", "SVC.Example.", true},      // case and a trailing dot do not matter
-        {"svc.example:8080", "svc.example", true},  // ports in entries are ignored
         {"other, svc.example", "svc.example", true},
-        {"other svc.example", "svc.example", true},
         {"other,,", "svc.example", false},
+        {".", "svc.example", false},
         {"10.0.0.1", "10.0.0.1", true},
         {"10.0.0.1", "10.0.0.12", false},           // an address is no suffix
+        {"0.1", "10.0.0.1", false},
         {"10.0.0.0/8", "10.1.2.3", true},
         {"10.0.0.0/8", "11.1.2.3", false},
+        {"10.128.0.0/9", "10.127.0.1", false},
         {"10.0.0.0/8", "svc.example", false},
-        {"::1", "[::1]", true},
-        {"[::1]:80", "::1", true},
-        {"localhost", "127.0.0.1", false},          // names are not resolved
+        {"10.0.0.0/-1", "10.1.2.3", false},
+        {"fd00::1", "[fd00::1]", true},              // IPv6 addresses compare as written
+        {"fd00::/16", "fd00::1", false},
+        {"fd00:0::1", "fd00::1", false},
     };
     for (const NoProxyCase& c : cases)
         EXPECT_EQ(NoProxyMatches(c.list, c.host), c.exempt) << '"' << c.list << "\" vs " << c.host;
@@ -65,6 +64,8 @@ TEST(ProxyUrl, Parses)
         {"HTTP://Proxy.Example:3128/", "proxy.example:3128"},
         {"proxy.example", "proxy.example:1080"},
         {"[::1]:8080", "[::1]:8080"},
+        {"http://proxy.example:3128/any/path?q#f", "proxy.example:3128"}, // the path is ignored
+        {"proxy.example.:3128", "proxy.example:3128"},
         {"https://proxy.example:443", ""},
         {"socks5://proxy.example", ""},
         {"http://user:secret@proxy.example:3128", ""},
@@ -95,25 +96,24 @@ std::string ProxyOf(const TProxyRules& rules, bool tls, const char* host)
     return choice.server ? choice.server->Authority() : choice.error.empty() ? "direct" : "error";
 }
 
-TEST(ProxyRules, EnvironmentPrecedence)
+TEST(ProxyRules, EnvironmentAndExplicitProxy)
 {
     const TProxyRules rules = RulesFrom({{"http_proxy", "lower:1"},
                                          {"HTTP_PROXY", "upper:2"},
                                          {"HTTPS_PROXY", "secure:3"},
                                          {"NO_PROXY", "intra.example"}});
-    EXPECT_EQ(ProxyOf(rules, false, "svc.example"), "lower:1"); // lower case wins
+    EXPECT_EQ(ProxyOf(rules, false, "svc.example"), "lower:1");
     EXPECT_EQ(ProxyOf(rules, true, "svc.example"), "secure:3"); // https has its own
     EXPECT_EQ(ProxyOf(rules, false, "www.intra.example"), "direct");
-    EXPECT_EQ(ProxyOf(rules, false, "127.0.0.1"), "direct");   // loopback is never proxied by the environment
-    EXPECT_EQ(ProxyOf(RulesFrom({{"http_proxy", "p:1"}}), true, "svc.example"), "direct");
-    EXPECT_EQ(ProxyOf(RulesFrom({}), false, "svc.example"), "direct");
-    EXPECT_EQ(ProxyOf(RulesFrom({{"no_proxy", "a"}, {"NO_PROXY", "*"}, {"http_proxy", "p:1"}}), false, "b"), "p:1");
+    for (const char* loopback : {"127.0.0.1", "localhost", "::1", "[::1]"}) // never proxied by the environment
+        EXPECT_EQ(ProxyOf(rules, false, loopback), "direct") << loopback;
 
     TProxyRules explicitProxy = rules;
     explicitProxy.SetExplicitProxy("http://given:4");
     EXPECT_EQ(ProxyOf(explicitProxy, false, "svc.example"), "given:4");
     EXPECT_EQ(ProxyOf(explicitProxy, true, "svc.example"), "given:4");
     EXPECT_EQ(ProxyOf(explicitProxy, false, "127.0.0.1"), "given:4"); // given on purpose: loopback too
+    EXPECT_EQ(ProxyOf(explicitProxy, true, "::1"), "given:4");
     EXPECT_EQ(ProxyOf(explicitProxy, false, "www.intra.example"), "direct");
 
     TProxyRules none = rules;
@@ -130,6 +130,13 @@ TEST(ProxyRules, UnusableSettingIsAnError)
     EXPECT_EQ(choice.error, "The proxy setting https_proxy cannot be used: only http:// proxies are supported");
 }
 
+// An unusable all_proxy fails the request as the scheme's own variable would.
+TEST(ProxyRules, UnusableFallbackIsAnError)
+{
+    EXPECT_EQ(RulesFrom({{"ALL_PROXY", "http://p:0"}}).For(false, "svc.example").error,
+              "The proxy setting ALL_PROXY cannot be used: invalid port \"0\"");
+}
+
 TEST(ConnectionOptions, CaFileMustHoldACertificate)
 {
     QTemporaryDir dir;
@@ -142,9 +149,12 @@ TEST(ConnectionOptions, CaFileMustHoldACertificate)
     for (const QString& path : {dir.filePath("missing.pem"), empty, junk}) {
         TCommandLine options;
         options.caFile = path;
-        QString error;
-        EXPECT_FALSE(ConnectionFromOptions(options, error, [](const char*) { return std::nullopt; }));
-        EXPECT_TRUE(error.contains(path)) << error.toStdString();
+        THttpConnection connection;
+        connection.trustAnchorsPem = "kept";
+        QString why;
+        EXPECT_FALSE(ConnectionFromOptions(options, &connection, &why, [](const char*) { return std::nullopt; }));
+        EXPECT_TRUE(why.contains(path)) << why.toStdString();
+        EXPECT_EQ(connection.trustAnchorsPem, "kept");
     }
 }
 

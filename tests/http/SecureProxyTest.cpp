@@ -1,6 +1,7 @@
 // https against the demo service, certificate checks, and requests through a proxy.
 #include "app/HttpClient1.h"
 #include "app/ServiceMessages.h"
+#include "app/ServiceUrls.h"
 #include "demo/DemoService.h"
 #include "tests/http/LoopbackProxy.h"
 
@@ -237,5 +238,187 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SilentCase{"http", false, "Read timed out"},
                       SilentCase{"https", true, "did not answer the tunnel request in time"}),
     [](const auto& testCase) { return testCase.param.label; });
+
+} // namespace
+
+namespace {
+
+// An answer that runs until the close ends with TLS's close_notify; a bare
+// TCP close in its place may be anyone on the way cutting it short.
+TEST_F(SecureTest, CloseWithoutCloseNotifyCutsTheAnswer)
+{
+    client.SetConnection(Trusting(certificate));
+    TDemoReply whole{.body = "<match>whole</match>", .framing = TDemoReply::TFraming::Close};
+    demo.Script("/whole", whole);
+    TDemoReply cut = whole;
+    cut.bareClose = true;
+    demo.Script("/cut", cut);
+    std::string text;
+    client.GetText(Url("/whole"), text);
+    EXPECT_EQ(text, "<match>whole</match>");
+    text.clear();
+    try {
+        client.GetText(Url("/cut"), text);
+        ADD_FAILURE() << "a cut answer passed for a whole one";
+    } catch (const EHttpError& e) {
+        EXPECT_STREQ(e.what(), "Connection closed before the answer was complete");
+        EXPECT_TRUE(e.Answered());
+    }
+    EXPECT_EQ(text, "<match>whole</match>") << "what arrived stays, as for any cut answer";
+}
+
+// A server that wants a client certificate refuses the request (nginx with
+// "ssl_verify_client on" answers 400); the message says why.
+TEST_F(SecureTest, ClientCertificateDemandIsNamed)
+{
+    demo.RequestClientCertificates();
+    demo.Script("/login/hl.php", {.status = 400, .reason = "No required SSL certificate was sent"});
+    demo.Script("/refresh/hoopline4.2.3.txt", {.status = 400, .reason = "No required SSL certificate was sent"});
+    client.SetConnection(Trusting(certificate));
+    std::string body;
+    try {
+        client.GetText(Url("/login/hl.php?login=demo&pass=demo"), body);
+        ADD_FAILURE() << "the service refused";
+    } catch (const EHttpError& e) {
+        EXPECT_TRUE(e.WantedClientCertificate());
+        EXPECT_TRUE(RequestFailureMessage(QStringLiteral("The login"), demo.Host(), e)
+                        .contains(QStringLiteral("asks for a client certificate, and Hoopline has none to send")));
+    }
+    std::optional<EHttpError> failure;
+    EXPECT_EQ(client.ProbeStatus(Url("/refresh/hoopline4.2.3.txt"), &failure), 400);
+    ASSERT_TRUE(failure);
+    EXPECT_TRUE(failure->WantedClientCertificate());
+}
+
+// The same refusal from a server that never asked for a certificate is the service's.
+TEST_F(SecureTest, PlainRefusalIsTheServices)
+{
+    demo.Script("/login/hl.php", {.status = 400});
+    client.SetConnection(Trusting(certificate));
+    std::string body;
+    try {
+        client.GetText(Url("/login/hl.php"), body);
+        ADD_FAILURE() << "the service refused";
+    } catch (const EHttpError& e) {
+        EXPECT_FALSE(e.WantedClientCertificate());
+        EXPECT_TRUE(e.Proxy().empty());
+    }
+}
+
+struct WordingCase {
+    const char* label;
+    // Makes the failure happen with `client` and returns it.
+    EHttpError (*fail)(THttpClient& client);
+    const char* heading;  // in the message box
+    const char* headline; // beside a list
+};
+
+EHttpError Failure(THttpClient& client, const std::string& url)
+{
+    client.SetTimeouts(2s, 2s, 4s);
+    std::string body;
+    try {
+        client.GetText(url, body);
+    } catch (const EHttpError& e) {
+        return e;
+    }
+    return EHttpError("no failure");
+}
+
+// The failure of `url` through a test proxy in `mode`.
+EHttpError ThroughProxy(THttpClient& client, TLoopbackProxy::TMode mode, const std::string& url)
+{
+    TLoopbackProxy proxy(mode);
+    client.SetConnection(Via(proxy));
+    return Failure(client, url);
+}
+
+class WordingTest : public ::testing::TestWithParam<WordingCase> {};
+
+// A failure on the way is not worded as the service's, nor as the network's.
+TEST_P(WordingTest, HeadingSaysWhatFailed)
+{
+    THttpClient client;
+    const EHttpError error = GetParam().fail(client);
+    const QString message = RequestFailureMessage(QStringLiteral("The login"), "svc.example", error);
+    EXPECT_TRUE(message.startsWith(QStringLiteral("The login failed: ") + QLatin1String(GetParam().heading)))
+        << message.toStdString();
+    EXPECT_FALSE(message.contains(QStringLiteral("Check the network connection and try again"))) << message.toStdString();
+    EXPECT_EQ(FailureHeadline(error), GetParam().headline) << message.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WordingTest,
+    ::testing::Values(
+        WordingCase{"proxy_login_plain",
+                    [](THttpClient& client) {
+                        return ThroughProxy(client, TLoopbackProxy::TMode::LoginRequired, "http://svc.example/");
+                    },
+                    "the proxy 127.0.0.1:", "Proxy login wanted"},
+        WordingCase{"proxy_login_tunnel",
+                    [](THttpClient& client) {
+                        return ThroughProxy(client, TLoopbackProxy::TMode::LoginRequired, "https://svc.example/");
+                    },
+                    "the proxy 127.0.0.1:", "Proxy login wanted"},
+        WordingCase{"proxy_down",
+                    [](THttpClient& client) {
+                        THttpConnection connection;
+                        {
+                            TLoopbackProxy gone;
+                            connection = Via(gone);
+                        }
+                        client.SetConnection(connection);
+                        return Failure(client, "https://svc.example/login/hl.php");
+                    },
+                    "the proxy 127.0.0.1:", "Proxy failed"},
+        WordingCase{"tunnel_refused",
+                    [](THttpClient& client) {
+                        std::string closed;
+                        {
+                            TDemoService gone;
+                            closed = gone.Host();
+                        }
+                        return ThroughProxy(client, TLoopbackProxy::TMode::Relay, "https://" + closed + "/login/hl.php");
+                    },
+                    "the proxy 127.0.0.1:", "Proxy failed"},
+        // The tunnel leads to a server that speaks no TLS: its bytes are garbage to the handshake.
+        WordingCase{"garbage_after_the_tunnel",
+                    [](THttpClient& client) {
+                        TDemoService plain;
+                        return ThroughProxy(client, TLoopbackProxy::TMode::Relay, "https://" + plain.Host() + "/");
+                    },
+                    "the secure connection to the forecast service at svc.example failed", "Secure connection failed"}),
+    [](const auto& testCase) { return testCase.param.label; });
+
+// IPv6 literals reach a service on ::1, in brackets wherever a URL or a
+// Host header names them, and count as loopback for the proxy rules.
+TEST(Ipv6, LiteralsReachTheServiceOnLoopback)
+{
+    const TDemoCertificate certificate = TDemoCertificate::Generate({"::1"});
+    for (const bool tls : {false, true}) {
+        SCOPED_TRACE(tls ? "https" : "http");
+        std::optional<TDemoCertificate> served;
+        if (tls)
+            served = certificate;
+        TDemoService demo(0, served, TDemoListen::Ipv6Loopback);
+        ASSERT_EQ(demo.Host(), "[::1]:" + std::to_string(demo.Port()));
+        TLoopbackProxy proxy;
+        THttpConnection connection = Trusting(certificate);
+        connection.proxies = TProxyRules::FromEnvironment([&](const char* name) -> std::optional<std::string> {
+            if (std::string(name) == "no_proxy" || std::string(name) == "NO_PROXY")
+                return std::nullopt;
+            return proxy.Url(); // every proxy variable, and none applies to loopback
+        });
+        THttpClient client;
+        client.SetConnection(connection);
+        const TServiceUrls urls(demo.ServiceHost(), "www.example");
+        std::string body;
+        client.GetText(urls.Login("demo", "demo"), body);
+        EXPECT_NE(body.find("<PODPISKA>"), std::string::npos);
+        EXPECT_TRUE(UrlExists(client, urls.VersionMarker()));
+        EXPECT_EQ(demo.Requests().at(0), PlainHead("/login/hl.php?login=demo&pass=demo", demo.Host()));
+        EXPECT_TRUE(proxy.RequestLines().empty());
+    }
+}
 
 } // namespace

@@ -57,10 +57,10 @@ TEST(ServiceUrls, ValuesArePercentEncoded)
         {"\xC0\xFF", "%C0%FF"},
         {"", ""},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(PercentEncode(c.value), c.encoded) << c.value;
-
     const TServiceUrls urls("h", "s");
+    for (const auto& c : cases)
+        EXPECT_EQ(urls.MatchStatistics(c.value), std::string("http://h/basketball/match.php?id=") + c.encoded) << c.value;
+
     EXPECT_EQ(urls.Login("ann&menu=x", "se cret#1"),
               "http://h/login/hl.php?login=ann%26menu%3Dx&pass=se%20cret%231");
     EXPECT_EQ(urls.TeamLogo("../x"), "http://h/basketball/img/..%2Fx.png");
@@ -69,7 +69,7 @@ TEST(ServiceUrls, ValuesArePercentEncoded)
 struct OptionCase {
     const char* label;
     QStringList args;
-    TCommandLine::TAction action;
+    std::optional<TCommandLine::TAction> action; // nullopt: refused
     std::string serviceHost;
     std::string siteHost;
     bool demo;
@@ -83,9 +83,12 @@ class CommandLineTest : public ::testing::TestWithParam<OptionCase> {};
 TEST_P(CommandLineTest, Parses)
 {
     const OptionCase& c = GetParam();
-    const TCommandLine options = ParseCommandLine(QStringList{"hoopline"} + c.args);
-    EXPECT_EQ(options.action, c.action) << options.message.toStdString();
-    if (c.action != TCommandLine::TAction::Run)
+    TCommandLine options;
+    QString why;
+    const bool parsed = ParseCommandLine(QStringList{"hoopline"} + c.args, &options, &why);
+    EXPECT_EQ(parsed, c.action.has_value()) << why.toStdString();
+    EXPECT_EQ(why.isEmpty(), parsed) << "an error, and only an error, says why";
+    if (!parsed || *c.action != TCommandLine::TAction::Run)
         return;
     EXPECT_EQ(options.serviceHost, c.serviceHost);
     EXPECT_EQ(options.siteHost, c.siteHost);
@@ -96,6 +99,7 @@ TEST_P(CommandLineTest, Parses)
 }
 
 using A = TCommandLine::TAction;
+constexpr std::nullopt_t Refused = std::nullopt;
 INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLineTest,
     ::testing::Values(
@@ -108,31 +112,57 @@ INSTANTIATE_TEST_SUITE_P(
                    HOOPLINE_SERVICE_HOST, HOOPLINE_SITE_HOST, true},
         OptionCase{"https_hosts", {"--service-host", "https://svc:8443", "--site-host", "https://www.x"}, A::Run,
                    "https://svc:8443", "https://www.x", false},
+        OptionCase{"ipv6_service", {"--service-host", "[::1]:8642"}, A::Run, "[::1]:8642", HOOPLINE_SITE_HOST,
+                   false},
+        OptionCase{"ipv6_https_hosts", {"--service-host", "HTTPS://[::1]:8443", "--site-host", "https://[::1]"}, A::Run,
+                   "HTTPS://[::1]:8443", "https://[::1]", false},
+        OptionCase{"proxy_with_path", {"--proxy", "http://p:3128/any/path"}, A::Run, HOOPLINE_SERVICE_HOST,
+                   HOOPLINE_SITE_HOST, false, false, "http://p:3128/any/path"},
+        OptionCase{"ipv6_unclosed", {"--service-host", "[::1:8642"}, Refused, "", "", false},
+        OptionCase{"ipv6_not_an_address", {"--service-host", "[svc]:8642"}, Refused, "", "", false},
+        OptionCase{"port_with_sign", {"--service-host", "h:+80"}, Refused, "", "", false},
+        OptionCase{"site_with_port", {"--site-host", "www.x:8080"}, Refused, "", "", false},
         OptionCase{"demo_over_tls_with_proxy_and_ca",
                    {"--demo", "--tls", "--proxy", "http://p:3128", "--ca-file", "/tmp/ca.pem"}, A::Run,
                    HOOPLINE_SERVICE_HOST, HOOPLINE_SITE_HOST, true, true, "http://p:3128", "/tmp/ca.pem"},
         OptionCase{"no_proxy_at_all", {"--proxy="}, A::Run, HOOPLINE_SERVICE_HOST, HOOPLINE_SITE_HOST, false,
                    false, ""},
-        OptionCase{"other_scheme", {"--service-host", "ftp://svc"}, A::Error, "", "", false},
-        OptionCase{"tls_without_demo", {"--tls"}, A::Error, "", "", false},
-        OptionCase{"socks_proxy", {"--proxy", "socks5://p:1080"}, A::Error, "", "", false},
-        OptionCase{"proxy_with_password", {"--proxy", "http://u:pw@p:3128"}, A::Error, "", "", false},
-        OptionCase{"empty_ca_file", {"--ca-file="}, A::Error, "", "", false},
-        OptionCase{"port_out_of_range", {"--service-host", "h:70000"}, A::Error, "", "", false},
-        OptionCase{"empty_port", {"--service-host", "h:"}, A::Error, "", "", false},
-        OptionCase{"site_with_path", {"--site-host", "www.x/down"}, A::Error, "", "", false},
-        OptionCase{"unknown_option", {"--colour"}, A::Error, "", "", false},
-        OptionCase{"stray_argument", {"extra"}, A::Error, "", "", false},
+        OptionCase{"other_scheme", {"--service-host", "ftp://svc"}, Refused, "", "", false},
+        OptionCase{"tls_without_demo", {"--tls"}, Refused, "", "", false},
+        OptionCase{"socks_proxy", {"--proxy", "socks5://p:1080"}, Refused, "", "", false},
+        OptionCase{"proxy_with_password", {"--proxy", "http://u:pw@p:3128"}, Refused, "", "", false},
+        OptionCase{"empty_ca_file", {"--ca-file="}, Refused, "", "", false},
+        OptionCase{"port_out_of_range", {"--service-host", "h:70000"}, Refused, "", "", false},
+        OptionCase{"empty_port", {"--service-host", "h:"}, Refused, "", "", false},
+        OptionCase{"site_with_path", {"--site-host", "www.x/down"}, Refused, "", "", false},
+        OptionCase{"unknown_option", {"--colour"}, Refused, "", "", false},
+        OptionCase{"stray_argument", {"extra"}, Refused, "", "", false},
         OptionCase{"help", {"--help"}, A::Help, "", "", false},
         OptionCase{"version", {"--version"}, A::Version, "", "", false}),
     [](const auto& testCase) { return testCase.param.label; });
 
 TEST(CommandLine, VersionAndHelpTexts)
 {
-    EXPECT_EQ(ParseCommandLine({"hoopline", "--version"}).message, "Hoopline 4.2.3\n");
-    const QString help = ParseCommandLine({"hoopline", "--help"}).message;
+    TCommandLine options;
+    ASSERT_TRUE(ParseCommandLine({"hoopline", "--version"}, &options, nullptr));
+    EXPECT_EQ(options.message, "Hoopline 4.2.3\n");
+    ASSERT_TRUE(ParseCommandLine({"hoopline", "--help"}, &options, nullptr));
+    const QString help = options.message;
     for (const char* option : {"--service-host", "--site-host", "--demo", "--version", "--ca-file", "--proxy", "--tls"})
         EXPECT_TRUE(help.contains(QLatin1String(option))) << option;
+    for (const char* limit : {"10 s to connect", "30 s", "60 s in all", "through a proxy"})
+        EXPECT_TRUE(help.contains(QLatin1String(limit))) << limit;
+}
+
+TEST(CommandLine, ErrorsLeaveTheOptionsAsTheyWere)
+{
+    TCommandLine options;
+    options.serviceHost = "kept";
+    QString why;
+    EXPECT_FALSE(ParseCommandLine({"hoopline", "--demo", "--service-host", "h:0"}, &options, &why));
+    EXPECT_EQ(why, "Invalid --service-host, expected [https://]HOST[:PORT]: h:0");
+    EXPECT_EQ(options.serviceHost, "kept");
+    EXPECT_FALSE(options.demo);
 }
 
 } // namespace

@@ -45,7 +45,7 @@ const Fault kFaults[] = {
     {"Reset", TDemoReply{.dropConnection = true}, TOutcome::Unreachable, TOutcome::Unreachable},
     {"Found302", TDemoReply{.status = 302, .headers = {{"Location", "/x"}}}, TOutcome::HttpError, TOutcome::Current},
     {"NotFound404", TDemoReply{.status = 404}, TOutcome::HttpError, TOutcome::Outdated},
-    {"Error500", TDemoReply{.status = 500}, TOutcome::HttpError, TOutcome::Outdated},
+    {"Error500", TDemoReply{.status = 500}, TOutcome::HttpError, TOutcome::HttpError},
     {"CutBody", TDemoReply{.body = std::string(200, 'x'), .closeAfterBytes = 20}, TOutcome::Unreadable,
      TOutcome::Current},
     {"Over64MiB", Oversized(), TOutcome::Unreadable, TOutcome::Current},

@@ -37,7 +37,9 @@ int main(int argc, char** argv)
     SetShellHook([](const QString&) {});
 
     TDemoService demo;
-    const TCommandLine defaults = ParseCommandLine({QStringLiteral("hoopline")});
+    TCommandLine defaults;
+    if (!ParseCommandLine({QStringLiteral("hoopline")}, &defaults, nullptr))
+        return 2;
     TForm1 form(TServiceUrls(demo.Host(), defaults.siteHost));
     form.PlaySound = [](std::string_view) {};
     form.show();
