@@ -14,7 +14,9 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QTest>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QWindow>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -22,6 +24,15 @@
 #include <vector>
 
 namespace {
+
+// True once the window is on screen, within five seconds.
+bool WaitExposed(QWidget& w)
+{
+    const QDeadlineTimer deadline(5000);
+    while (!(w.windowHandle() && w.windowHandle()->isExposed()) && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return w.windowHandle() && w.windowHandle()->isExposed();
+}
 
 // The window after a login against the in-process demo service, on `page`.
 struct TLoggedInWindow {
@@ -38,7 +49,7 @@ struct TLoggedInWindow {
         form->Timer1->SetEnabled(false);
         form->Page->SetActivePageIndex(page);
         form->resize(size);
-        exposed = QTest::qWaitForWindowExposed(form.get());
+        exposed = WaitExposed(*form);
     }
 
     // The page's three largest visible grids, largest first.
@@ -119,7 +130,7 @@ void BM_PlainWindow(benchmark::State& state)
     state.counters["rows"] = rows;
     window.resize(SizeOf(state));
     window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) {
+    if (!WaitExposed(window)) {
         state.SkipWithError("the window did not show");
         return;
     }
