@@ -505,51 +505,6 @@ void InstallSkinAccessibility()
     (void)installed;
 }
 
-namespace SkinAccessibility {
+// Once, as the application object is made: before any control asks to be seen.
+Q_COREAPP_STARTUP_FUNCTION(InstallSkinAccessibility)
 
-void StateChanged(QWidget* control)
-{
-    if (!QAccessible::isActive())
-        return;
-    QAccessible::State changed;
-    changed.checked = true;
-    changed.pressed = true;
-    QAccessibleStateChangeEvent event(control, changed);
-    QAccessible::updateAccessibility(&event);
-}
-
-void NameChanged(QWidget* control)
-{
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleEvent event(control, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
-}
-
-void MenuOpened(QWidget* popup)
-{
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleEvent event(popup, QAccessible::PopupMenuStart);
-    QAccessible::updateAccessibility(&event);
-}
-
-void MenuItemHighlighted(QWidget* popup, int index)
-{
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleEvent event(popup, QAccessible::Focus);
-    event.setChild(index);
-    QAccessible::updateAccessibility(&event);
-}
-
-void PageChanged(TskSkinPageControl* pageControl)
-{
-    if (!QAccessible::isActive() || pageControl->TabIndex() < 0)
-        return;
-    QAccessibleEvent event(pageControl, QAccessible::Selection);
-    event.setChild(pageControl->TabIndex());
-    QAccessible::updateAccessibility(&event);
-}
-
-}  // namespace SkinAccessibility
