@@ -255,7 +255,8 @@ void TskSkinPageControl::SkinChanged()
 {
     TskSkinProperties::SkinChanged();
     TFontDesc f = defaultFont_;
-    if (const TskDataSkinTabControl* d = TabDefinition()) {
+    const TskDataSkinTabControl* d = TabDefinition();
+    if (d) {
         if (useSkinFont_)
             f = d->FontDesc();
         f.Color = d->fontcolor;

@@ -3,21 +3,22 @@
 // the Live page, at the design size and at full HD, against a plain Qt window
 // of the same size holding three table views over the same rows. Run each
 // side in a process of its own (--benchmark_filter); bench/skin/repaint/compare
-// does that and prints the ratio of the medians. The "panels" counter is the
-// share of the frame spent in the skinned panels' own paint events.
+// does that and prints the ratio of the medians. The counters are the shares
+// of the frame spent in the own paint events of the skinned panels, labels,
+// pages and page controls, and of the grids.
 #include "PaintClock.h"
 #include "app/Unit1.h"
 #include "demo/DemoService.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QHeaderView>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QWindow>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -77,14 +78,23 @@ TPaintClockApplication& App() { return *static_cast<TPaintClockApplication*>(qAp
 void Measure(benchmark::State& state, QWidget& window)
 {
     window.repaint();  // warm-up: first paint of every child
-    App().Watch("TskSkinPanel");
+    const std::pair<const char*, const char*> parts[] = {{"panels", "TskSkinPanel"},
+                                                         {"labels", "TskSkinLabel"},
+                                                         {"pages", "TskSkinCustomTabSheet"},
+                                                         {"tabs", "TskSkinPageControl"},
+                                                         {"grids", "TDataGrid"}};
+    std::vector<std::string> classes;
+    for (const auto& part : parts)
+        classes.emplace_back(part.second);
+    App().Watch(classes);
     QElapsedTimer total;
     total.start();
     for (auto _ : state)
         window.repaint();
-    const qint64 ns = total.nsecsElapsed();
-    state.counters["panels"] = ns > 0 ? double(App().WatchedNs()) / double(ns) : 0.0;
-    App().Watch(nullptr);
+    const qint64 ns = std::max<qint64>(1, total.nsecsElapsed());
+    for (const auto& part : parts)
+        state.counters[part.first] = double(App().Spent(part.second)) / double(ns);
+    App().Watch({});
 }
 
 QSize SizeOf(const benchmark::State& state) { return {int(state.range(1)), int(state.range(2))}; }
