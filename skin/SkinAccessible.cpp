@@ -505,6 +505,3 @@ void InstallSkinAccessibility()
     (void)installed;
 }
 
-// Once, as the application object is made: before any control asks to be seen.
-Q_COREAPP_STARTUP_FUNCTION(InstallSkinAccessibility)
-

@@ -7,8 +7,8 @@
 #include <QAccessible>
 #include <QWidget>
 
-// Registers the skinned controls' interfaces with Qt's accessibility (once per
-// process; also done as the application object is made).
+// Registers the skinned controls' interfaces with Qt's accessibility, once per
+// process, after the application object (its own factories come first).
 void InstallSkinAccessibility();
 
 namespace SkinAccessibility {
