@@ -6,6 +6,7 @@
 #include "app/UserFolders.h"
 #include "app/WindowPlacement.h"
 #include "demo/DemoService.h"
+#include "skin/SkinAccessible.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Resources.h"
@@ -76,6 +77,7 @@ int main(int argc, char** argv)
     }
 
     const std::unique_ptr<QApplication> app = StartGui(argc, argv);
+    InstallSkinAccessibility();
     InstallDefaultApplicationFont();
     QApplication::setWindowIcon(LoadMainIcon());
 

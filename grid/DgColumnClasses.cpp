@@ -65,12 +65,15 @@ TDgImageColumn::TDgImageColumn(TDgColumns* columns) : TDgCustomColumn(columns)
 {
     sortType_ = stNumeric;
     defaultValue_ = QStringLiteral("0");
-    SetDisplay(std::make_unique<TImageColumnDisplay>(this));
+    auto display = std::make_unique<TImageColumnDisplay>(this);
+    imageDisplay_ = display.get();
+    SetDisplay(std::move(display));
 }
 
 void TDgImageColumn::SetImages(TImageList* value)
 {
     images_ = value;
+    imageDisplay_->SetImages(value);
     Changed(TColumnChange::DataCells);
 }
 

@@ -9,6 +9,7 @@
 
 class TImageList;
 class TDgCustomGrid;
+class TImageColumnDisplay;
 
 class TDgTextColumn : public TDgCustomColumn {
 public:
@@ -61,6 +62,7 @@ public:
 
 private:
     TImageList* images_ = nullptr;
+    TImageColumnDisplay* imageDisplay_;  // owned by the column base
     bool transparent_ = true;
 };
 

@@ -3,7 +3,6 @@
 #include "grid/DgAccessible.h"
 
 #include "grid/DgCellClasses.h"
-#include "grid/DgColumnClasses.h"
 
 #include <QFocusEvent>
 #include <QPaintEvent>

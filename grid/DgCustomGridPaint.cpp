@@ -1,9 +1,6 @@
 // Painting of the grid: rows, cells, header, focus rectangle and the resize lines.
 #include "grid/DgCustomGrid.h"
 
-#include "grid/DgCellClasses.h"
-#include "grid/DgColumnClasses.h"
-
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>

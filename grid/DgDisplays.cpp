@@ -1,6 +1,6 @@
 #include "grid/DgDisplays.h"
 
-#include "grid/DgColumnClasses.h"
+#include "grid/DgColumns.h"
 #include "toolkit/ImageList.h"
 
 #include <QFontMetrics>
@@ -214,18 +214,15 @@ int TTextColumnDisplay::ContentWidth(const TCellInfo& values, const QFont& font)
 
 void TImageColumnDisplay::Paint(const TCellPaint& cell, const TCellInfo& values) const
 {
-    const auto* column = static_cast<const TDgImageColumn*>(column_);
-    const TImageList* images = column->Images();
-    if (!images || values.AsInteger < 0 || values.AsInteger >= images->Count())
+    if (!images_ || values.AsInteger < 0 || values.AsInteger >= images_->Count())
         return;
-    const QPoint at = PlaceBox(cell.ContentRect, images->Width(), images->Height());
-    images->Draw(*cell.Canvas, at.x(), at.y(), values.AsInteger);
+    const QPoint at = PlaceBox(cell.ContentRect, images_->Width(), images_->Height());
+    images_->Draw(*cell.Canvas, at.x(), at.y(), values.AsInteger);
 }
 
 int TImageColumnDisplay::ContentWidth(const TCellInfo&, const QFont&) const
 {
-    const TImageList* images = static_cast<const TDgImageColumn*>(column_)->Images();
-    return images ? images->Width() : 0;
+    return images_ ? images_->Width() : 0;
 }
 
 QRect TCheckBoxColumnDisplay::BoxRect(const QRect& cellRect) const

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 class QPainter;
+class TImageList;
 class QWidget;
 
 // Paint-time state of a cell (set of bits).
@@ -105,6 +106,11 @@ public:
     using TColumnDisplay::TColumnDisplay;
     void Paint(const TCellPaint& cell, const TCellInfo& values) const override;
     int ContentWidth(const TCellInfo& values, const QFont& font) const override;
+    // The list the cells' integer values index; the column hands it over.
+    void SetImages(const TImageList* images) { images_ = images; }
+
+private:
+    const TImageList* images_ = nullptr;
 };
 
 class TCheckBoxColumnDisplay : public TColumnDisplay {

@@ -80,6 +80,7 @@ TskSkinEdit::TskSkinEdit(QWidget* parent) : QLineEdit(parent)
 void TskSkinEdit::SetDefaultColor(TColor c)
 {
     defaultColor_ = c;
+    keptFrame_.Drop();
     update();
 }
 
@@ -160,6 +161,7 @@ void TskSkinEdit::ApplyColors()
     pal.setColor(QPalette::Highlight, ColorToQColor(clHighlight));
     pal.setColor(QPalette::HighlightedText, ColorToQColor(clHighlightText));
     setPalette(pal);
+    keptFrame_.Drop();
     update();
 }
 
@@ -182,18 +184,12 @@ void TskSkinEdit::DrawFrame(QPainter& p) const
 
 void TskSkinEdit::paintEvent(QPaintEvent* e)
 {
-    EnsureResolved();
     if (width() > 0 && height() > 0) {
-        const qreal dpr = devicePixelRatioF();
-        QImage buffer(size() * dpr, QImage::Format_ARGB32_Premultiplied);
-        buffer.setDevicePixelRatio(dpr);
-        buffer.fill(Qt::transparent);
-        {
-            QPainter bp(&buffer);
-            DrawFrame(bp);
-        }
+        const quintptr key = quintptr(EditDefinition()) << 2 | (Hot() ? 2 : 0) | (DrawDefault() ? 1 : 0);
+        const QImage& frame =
+            keptFrame_.Get(size(), devicePixelRatioF(), key, [this](QPainter& bp) { DrawFrame(bp); });
         QPainter p(this);
-        p.drawImage(0, 0, buffer);
+        p.drawImage(0, 0, frame);
     }
     QLineEdit::paintEvent(e);
 }
@@ -311,7 +307,7 @@ void TskSkinPasswordEdit::SetPasswordKind(TskPasswordKind k)
 void TskSkinPasswordEdit::SetDefaultColor(TColor c)
 {
     defaultColor_ = c;
-    update();
+    DropBackground();
 }
 
 void TskSkinPasswordEdit::SetCharCase(TEditCharCase c)
@@ -625,7 +621,16 @@ void TskSkinPasswordEdit::DrawDefaultImage(QPainter& p)
 {
     p.fillRect(rect(), ColorToQColor(defaultColor_));
     DrawDefaultEditFrame(p, rect());
+}
+
+void TskSkinPasswordEdit::DrawDefaultOverlay(QPainter& p)
+{
     DrawText(p, TextColor());
+}
+
+int TskSkinPasswordEdit::BackgroundState() const
+{
+    return Hot() ? 1 : 0;
 }
 
 void TskSkinPasswordEdit::DrawSkinImage(QPainter& p)
@@ -634,6 +639,11 @@ void TskSkinPasswordEdit::DrawSkinImage(QPainter& p)
     const TskRect& state = EditStateRect(*d, Hot());
     // The strip is built at the picture's height and stretched to the control's.
     DrawSkinStrip(p, SkinPicture(), EditStrip(*d, state), rect(), Qt::Horizontal);
+}
+
+void TskSkinPasswordEdit::DrawSkinOverlay(QPainter& p)
+{
+    const TskDataSkinEditControl* d = EditDefinition();
     const TColor ink = !isEnabled() ? d->disabledfontcolor : Hot() ? d->activefontcolor : d->fontcolor;
     DrawText(p, ColorToQColor(ink));
 }

@@ -72,6 +72,7 @@ private:
     void BuildContextMenu();
 
     QPointer<TskSkinPopupMenu> contextMenu_;
+    TskKeptPicture keptFrame_;
 
     TColor defaultColor_ = clWindow;
     TFontDesc defaultFont_{QStringLiteral("Arial"), 14, 0, clBlack};
@@ -134,7 +135,10 @@ protected:
     bool Accepts(const TskDataSkinControl& d) const override;
     Qt::Orientations SkinFixedSides() const override;
     void DrawDefaultImage(QPainter& p) override;
+    void DrawDefaultOverlay(QPainter& p) override;
     void DrawSkinImage(QPainter& p) override;
+    void DrawSkinOverlay(QPainter& p) override;
+    int BackgroundState() const override;
     void resizeEvent(QResizeEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
     void mousePressEvent(QMouseEvent*) override;

@@ -20,6 +20,10 @@ class QPainter;
 
 using TNotifyEvent = std::function<void(QObject* sender)>;
 
+// Faces of the built-in looks under the mouse and pressed (menus, tabs, buttons).
+inline constexpr TColor clSkinHotFace = 0xD2BDB6;
+inline constexpr TColor clSkinDownFace = 0xB59385;
+
 enum TskSkinBorderStyle { bvFrame, bvRaised, bvLowered, bvNone };
 enum TTextLayout { tlTop, tlCenter, tlBottom };
 enum TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
@@ -29,8 +33,10 @@ enum TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
 // on different Qt widgets share them.
 class TskSkinProperties {
 public:
-    TskSkinProperties();
-    virtual ~TskSkinProperties() = default;
+    TskSkinProperties() = default;
+    virtual ~TskSkinProperties();
+    TskSkinProperties(const TskSkinProperties&) = delete;
+    TskSkinProperties& operator=(const TskSkinProperties&) = delete;
 
     TskSkinData* SkinData() const { return skinData_; }
     void SetSkinData(TskSkinData* data);
@@ -45,15 +51,13 @@ public:
     bool UseSkinCursor() const { return useSkinCursor_; }
     void SetUseSkinCursor(bool v) { useSkinCursor_ = v; }
 
-    // Relay of skin changes: drop the definition, then look it up again.
+    // Relay of skin changes: drop the definition, then look it up again and
+    // resolve everything painting reads.
     virtual void SkinChanging();
     virtual void SkinChanged();
-    // Looks the definition up when the skin was loaded after the last lookup
-    // and no relay has told this control yet; called before painting.
-    void EnsureResolved();
 
     // Index of the definition in use (-1: the built-in look).
-    int SkinIndex() const { return skinIndex_; }
+    int SkinIndex() const { return Definition() ? skinIndex_ : -1; }
 
 protected:
     // Index of this control's definition in the skin, -1 when the skin is
@@ -61,28 +65,35 @@ protected:
     virtual int FindDefinition() const;
     // Whether this control can draw with `d` (a definition of the right kind).
     virtual bool Accepts(const TskDataSkinControl& d) const;
-    // The definition in use, or null.
-    const TskDataSkinControl* Definition() const;
+    // The definition in use, or null; null too once its skin was replaced.
+    const TskDataSkinControl* Definition() const
+    {
+        return skinData_ && skinData_->Generation() == generation_ ? definition_ : nullptr;
+    }
+    // The definition as the kind Accepts() let in.
     template <class T>
     const T* DefinitionAs() const
     {
-        return dynamic_cast<const T*>(Definition());
+        return static_cast<const T*>(Definition());
     }
     virtual void Repaint() = 0;
 
 private:
     QPointer<TskSkinData> skinData_;
+    QMetaObject::Connection skinConnection_;
     QString skinDataName_;
     bool drawDefault_ = true;
     bool alphaBlend_ = false;
     int alphaBlendValue_ = 200;
     bool useSkinCursor_ = false;
     int skinIndex_ = -1;
-    bool resolved_ = false;  // looked up in a loaded skin
+    const TskDataSkinControl* definition_ = nullptr;
+    quint64 generation_ = 0;  // of the skin definition_ points into
 };
 
 // A windowed skinned control: paints into one off-screen picture of its own
-// size and copies it once.
+// size and copies it once. The background part of that picture is kept
+// between paints while size, scale, skin and BackgroundState() stay the same.
 class TskSkinControl : public QWidget, public TskSkinProperties {
     Q_OBJECT
 public:
@@ -91,16 +102,33 @@ public:
     TNotifyEvent OnMouseEnter;
     TNotifyEvent OnMouseLeave;
 
+    // The control as one paint composes it at `dpr`, without the kept
+    // background: what the kept one must equal.
+    QImage ComposeUncached(qreal dpr);
+
 protected:
     void paintEvent(QPaintEvent*) override;
     void enterEvent(QEnterEvent*) override;
     void leaveEvent(QEvent*) override;
-    void Repaint() override { update(); }
+    void Repaint() override { DropBackground(); }
 
+    // The background, drawn into the kept picture.
     virtual void DrawDefaultImage(QPainter& p);
     virtual void DrawSkinImage(QPainter&) {}
+    // Drawn over the background at every paint (captions, marks, focus).
+    virtual void DrawDefaultOverlay(QPainter&) {}
+    virtual void DrawSkinOverlay(QPainter&) {}
+    // What the background shows besides size, scale and skin (a face, flags).
+    virtual int BackgroundState() const { return 0; }
+    // A property the background shows changed: draw it anew.
+    void DropBackground();
     virtual void MouseEnter() {}
     virtual void MouseLeave() {}
+
+private:
+    void Compose(QPainter& p, bool overlay);
+
+    TskKeptPicture kept_;
 };
 
 // Windowless kind: the same properties, drawn over the parent.
@@ -109,6 +137,9 @@ class TskGraphicSkinControl : public TskSkinControl {
 public:
     explicit TskGraphicSkinControl(QWidget* parent = nullptr);
 };
+
+// Qt alignment flag of a horizontal alignment.
+int SkinHAlign(TAlignment a);
 
 // How a control picture follows the control's size.
 enum TskResizeMode {
@@ -157,23 +188,28 @@ protected:
         return DefinitionAs<TskDataSkinCustomControl>();
     }
     // The definition's picture (null when its index is out of range).
-    QImage SkinPicture() const;
+    const QImage& SkinPicture() const { return picture_; }
     void DrawSkinImage(QPainter& p) override;
     void resizeEvent(QResizeEvent*) override;
     // Dimensions the definition forces on the control.
     virtual Qt::Orientations SkinFixedSides() const;
     virtual void DefaultFontChanged() {}
+    // Stores what painting reads (fonts, text widths, cut pictures); runs on
+    // every skin, font or text change, so that a paint only reads.
+    virtual void ResolveLook() {}
     // Window region from the definition's mask picture, or none.
     void UpdateRegion();
 
     // The font and colour text is drawn with in the built-in look.
-    QFont TextFont() const { return MakeFont(defaultFont_); }
+    const QFont& TextFont() const { return textFont_; }
     QColor TextColor() const;
 
 private:
     void ApplySkinSize();
 
     TFontDesc defaultFont_;
+    QFont textFont_;
+    QImage picture_;
     bool useSkinFont_ = true;
     int defaultWidth_ = 0;
     int defaultHeight_ = 0;
@@ -230,6 +266,7 @@ protected:
 private:
     void UpdateChildArea();
     void DrawSkinCaption(QPainter& p, const TskDataSkinPanelControl& d);
+    void ResolveLook() override;
 
     TskSkinBorderStyle borderStyle_ = bvFrame;
     bool captionMode_ = false;
@@ -245,6 +282,9 @@ private:
     int spacing_ = 2;
     int realHeight_ = -1;
     QString caption_;
+    QImage bgPicture_;
+    QFont captionFont_;
+    QColor captionColor_;
 };
 
 class TskSkinLabel : public TskSkinCustomControl {
@@ -272,7 +312,9 @@ protected:
     bool Accepts(const TskDataSkinControl& d) const override;
     Qt::Orientations SkinFixedSides() const override;
     void DrawDefaultImage(QPainter& p) override;
-    void DrawSkinImage(QPainter& p) override;
+    void DrawDefaultOverlay(QPainter& p) override;
+    void DrawSkinOverlay(QPainter& p) override;
+    void ResolveLook() override;
 
 private:
     void AdjustSize();
@@ -284,6 +326,9 @@ private:
     TAlignment alignment_ = taLeftJustify;
     bool autoSize_ = false;
     QString caption_;
+    QFont captionFont_;
+    QColor captionColor_;
+    int textWidth_ = 0, textHeight_ = 0, textAscent_ = 0;
 };
 
 // The toolkit's transparent label with skin font settings.
@@ -317,11 +362,15 @@ protected:
         return DefinitionAs<TskDataSkinStdLabelControl>();
     }
     void paintEvent(QPaintEvent*) override;
-    void Repaint() override { AdjustSize(); update(); }
+    void Repaint() override;
     void AdjustSize();
+    // Stores the font and colour DrawFont() gives.
+    void ResolveLook();
 
 private:
     QString caption_;
+    QFont drawFont_;
+    QColor drawColor_;
     TFontDesc font_{QStringLiteral("MS Sans Serif"), -11, 0, clWindowText};
     TFontDesc defaultFont_{QStringLiteral("MS Sans Serif"), -11, 0, clWindowText};
     bool useSkinFont_ = true;
@@ -392,9 +441,12 @@ private:
     int TextFlags() const;
     void AdjustSize();
     QImage ShadowShade() const;
+    void DropShade();
 
     QString caption_;
     TFontDesc font_{QStringLiteral("Arial"), 16, fsBold, clWindowText};
+    QFont qfont_ = MakeFont(font_);
+    QImage shade_;  // kept for the current caption, font and size
     bool autoSize_ = true;
     bool useSkinColor_ = true;
     TAlignment alignment_ = taLeftJustify;
@@ -426,6 +478,8 @@ protected:
 private:
     bool transparent_ = false;
     int defaultSize_ = 10;
+    QImage picture_;
+    QImage grip_;
 };
 
 class TskSkinButton : public TskSkinCustomControl {
@@ -459,7 +513,7 @@ public:
     const QImage& Glyph() const { return glyph_; }
     void SetGlyph(const QImage& g);
     int NumGlyphs() const { return numGlyphs_; }
-    void SetNumGlyphs(int v) { numGlyphs_ = std::max(1, v); }
+    void SetNumGlyphs(int v);
     TButtonLayout Layout() const { return layout_; }
     void SetLayout(TButtonLayout v);
     int Margin() const { return margin_; }
@@ -477,7 +531,11 @@ protected:
     bool Accepts(const TskDataSkinControl& d) const override;
     Qt::Orientations SkinFixedSides() const override;
     void DrawDefaultImage(QPainter& p) override;
+    void DrawDefaultOverlay(QPainter& p) override;
     void DrawSkinImage(QPainter& p) override;
+    void DrawSkinOverlay(QPainter& p) override;
+    int BackgroundState() const override;
+    void ResolveLook() override;
     void MouseEnter() override;
     void MouseLeave() override;
     void mousePressEvent(QMouseEvent*) override;
@@ -495,7 +553,8 @@ protected:
     bool ShowsPressed() const;
     // Hot face: the mouse over it, or focused when it takes the focus.
     bool ShowsActive() const;
-    void DrawCaption(QPainter& p, const QRect& area, const QFont& font, const QColor& color) const;
+    // Glyph and caption as one block in `area`, in the resolved caption font.
+    void DrawCaption(QPainter& p, const QRect& area, const QColor& color) const;
 
 private:
     void Release(bool click);
@@ -525,6 +584,9 @@ private:
     int accelerator_ = 0;      // shortcut id of the caption's accelerator
     QPointer<QWidget> watchedWindow_;
     QTimer repeat_;
+    QFont captionFont_;
+    int captionWidth_ = 0, captionHeight_ = 0;
+    QImage glyphs_[2];  // the glyph's normal and disabled faces
 };
 
 class TskSkinXFormButton : public TskSkinButton {
@@ -535,9 +597,9 @@ public:
     const QImage& DefImage() const { return defImage_; }
     void SetDefImage(const QImage& img);
     const QImage& DefActiveImage() const { return defActiveImage_; }
-    void SetDefActiveImage(const QImage& img) { defActiveImage_ = img; update(); }
+    void SetDefActiveImage(const QImage& img) { defActiveImage_ = img; DropBackground(); }
     const QImage& DefDownImage() const { return defDownImage_; }
-    void SetDefDownImage(const QImage& img) { defDownImage_ = img; update(); }
+    void SetDefDownImage(const QImage& img) { defDownImage_ = img; DropBackground(); }
     const QImage& DefMask() const { return defMask_; }
     void SetDefMask(const QImage& img) { defMask_ = img; }
     TColor DefActiveFontColor() const { return defActiveFontColor_; }
@@ -547,6 +609,7 @@ public:
 
 protected:
     void DrawDefaultImage(QPainter& p) override;
+    void DrawDefaultOverlay(QPainter& p) override;
 
 private:
     QImage defImage_, defActiveImage_, defDownImage_, defMask_;
@@ -588,7 +651,11 @@ protected:
     bool Accepts(const TskDataSkinControl& d) const override;
     Qt::Orientations SkinFixedSides() const override;
     void DrawDefaultImage(QPainter& p) override;
+    void DrawDefaultOverlay(QPainter& p) override;
     void DrawSkinImage(QPainter& p) override;
+    void DrawSkinOverlay(QPainter& p) override;
+    int BackgroundState() const override;
+    void ResolveLook() override;
     void MouseEnter() override;
     void MouseLeave() override;
     void mousePressEvent(QMouseEvent*) override;
@@ -596,12 +663,16 @@ protected:
     void keyPressEvent(QKeyEvent*) override;
 
 private:
+    enum TCheckLook { lkPlain, lkHot, lkDisabled };
+
     void Toggle();
     void UncheckGroup();
-    // The check image of the current state, its transparent colour cleared.
-    QImage CheckImage(const TskDataSkinCheckRadioControl& d) const;
+    // The check image of `state` and `look`, its transparent colour cleared.
+    QImage CutCheckImage(const TskDataSkinCheckRadioControl& d, TCheckBoxState state, TCheckLook look) const;
+    // The cut check image of the current state.
+    const QImage& CheckImage() const;
     // The image from Images (when any) and the caption from `x`, centred in `area`'s height.
-    void DrawCaption(QPainter& p, int x, const QRect& area, const TFontDesc& font) const;
+    void DrawCaption(QPainter& p, int x, const QRect& area, const QColor& color) const;
 
     bool checked_ = false;
     TCheckBoxState state_ = cbUnchecked;
@@ -614,4 +685,7 @@ private:
     int imageIndex_ = 0;
     QString caption_;
     bool mouseIn_ = false;
+    QFont captionFont_;
+    int captionWidth_ = 0;
+    QImage checkImages_[3][3];  // by state and look
 };

@@ -183,9 +183,17 @@ int IndexByName(const List& list, std::string_view name)
 }
 }  // namespace
 
-int TskSkinData::IndexOfControl(std::string_view name) const { return IndexByName(controls_, name); }
+int TskSkinData::IndexOfControl(std::string_view name) const
+{
+    ++lookups_;
+    return IndexByName(controls_, name);
+}
 
-int TskSkinData::IndexOfObject(std::string_view name) const { return IndexByName(objects_, name); }
+int TskSkinData::IndexOfObject(std::string_view name) const
+{
+    ++lookups_;
+    return IndexByName(objects_, name);
+}
 
 int TskSkinData::IndexOfArea(std::string_view name) const
 {
@@ -197,6 +205,7 @@ int TskSkinData::IndexOfArea(std::string_view name) const
 
 void TskSkinData::ClearAll()
 {
+    ++generation_;
     objects_.clear();
     controls_.clear();
     areas_.clear();
@@ -267,6 +276,7 @@ void TskSkinData::LoadCompressedStoredSkin(const TskCompressedStoredSkin* stored
             ClearAll();
         isEmpty_ = !loaded;
         Notify(SKIN_CHANGED);
+        emit DefinitionsChanged();
         isChanging_ = false;
         Notify(SKIN_END_CHANGE);
     };

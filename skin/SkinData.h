@@ -92,6 +92,11 @@ public:
 
     bool IsEmpty() const { return isEmpty_; }
     bool IsChanging() const { return isChanging_; }
+    // Grows whenever the definitions are freed: a holder that resolved at an
+    // older generation holds pointers into a skin that is gone.
+    quint64 Generation() const { return generation_; }
+    // Name lookups run so far (controls resolve once, never while painting).
+    quint64 LookupCount() const { return lookups_; }
 
     const QImage& MainPicture() const { return mainPicture_; }
     const QImage& InactivePicture() const { return inactivePicture_; }
@@ -140,6 +145,11 @@ public:
     int IndexOfArea(const QString& name) const { return IndexOfArea(name.toStdString()); }
     int IndexOfArea(const char* name) const { return IndexOfArea(std::string_view(name)); }
 
+Q_SIGNALS:
+    // After SKIN_CHANGED went to the windows: reaches controls in windows
+    // without a skinned frame too.
+    void DefinitionsChanged();
+
 private:
     void ClearAll();
     bool ReadPackage(const QByteArray& package);
@@ -153,6 +163,8 @@ private:
     QPointer<TskCompressedStoredSkin> stored_;
     bool isEmpty_ = true;
     bool isChanging_ = false;
+    quint64 generation_ = 0;
+    mutable quint64 lookups_ = 0;
     int version_ = 0;
 
     QImage mainPicture_, inactivePicture_, maskPicture_, rollUpPicture_, rollUpMask_;

@@ -2,8 +2,33 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace {
+
+bool Whole(qreal v) { return v == std::round(v); }
+
+// Copies `source` of `picture` onto `target` with every edge on a whole device
+// pixel. At a fractional scale each piece would otherwise round its own edges,
+// leaving a gap or an overlap of one device pixel where two pieces meet.
+void Blit(QPainter& p, const QRect& target, const QImage& picture, const QRect& source)
+{
+    const QTransform t = p.deviceTransform();
+    if (t.type() != QTransform::TxScale ||
+        (Whole(t.m11()) && Whole(t.m22()) && Whole(t.dx()) && Whole(t.dy()))) {
+        p.drawImage(target, picture, source);
+        return;
+    }
+    const QRectF d = t.mapRect(QRectF(target));
+    const QRectF snapped(QPointF(std::round(d.left()), std::round(d.top())),
+                         QPointF(std::round(d.right()), std::round(d.bottom())));
+    if (snapped.isEmpty())
+        return;
+    p.save();
+    p.setWorldTransform(t.inverted() * p.worldTransform());  // draw in device pixels
+    p.drawImage(snapped, picture, QRectF(source));
+    p.restore();
+}
 
 QRect InPicture(const QImage& picture, const QRect& piece)
 {
@@ -46,7 +71,7 @@ struct StripAxis {
         const int to = std::min(at + length, hi);
         if (to <= from)
             return;
-        p.drawImage(Target(from, to - from), picture, Source(src + from - at, to - from));
+        Blit(p, Target(from, to - from), picture, Source(src + from - at, to - from));
     }
 };
 
@@ -57,7 +82,7 @@ void DrawSkinPiece(QPainter& p, const QImage& picture, const QRect& piece, const
     const QRect source = InPicture(picture, piece);
     if (source.isEmpty() || dest.isEmpty())
         return;
-    p.drawImage(dest, picture, source);
+    Blit(p, dest, picture, source);
 }
 
 void TileSkinPiece(QPainter& p, const QImage& picture, const QRect& piece, const QRect& dest,
@@ -73,7 +98,7 @@ void TileSkinPiece(QPainter& p, const QImage& picture, const QRect& piece, const
     for (int y = firstY; y <= dest.bottom(); y += h) {
         for (int x = firstX; x <= dest.right(); x += w) {
             const QRect target = QRect(x, y, w, h).intersected(dest);
-            p.drawImage(target, picture, target.translated(source.x() - x, source.y() - y));
+            Blit(p, target, picture, target.translated(source.x() - x, source.y() - y));
         }
     }
 }
@@ -105,8 +130,8 @@ void DrawSkinStrip(QPainter& p, const QImage& picture, const TskStrip& strip, co
     if (middle > 0 && middleTo > middleFrom) {
         const int source = axis.PieceStart() + head;
         if (strip.stretch) {
-            p.drawImage(axis.Target(middleFrom, middleTo - middleFrom), picture,
-                        axis.Source(source, middle));
+            Blit(p, axis.Target(middleFrom, middleTo - middleFrom), picture,
+                 axis.Source(source, middle));
         } else {
             const int origin = strip.tileFromStart ? start : middleFrom;
             for (int at = origin + FloorToStep(middleFrom - origin, middle); at < middleTo;
@@ -193,4 +218,25 @@ QImage SkinPieceWithTransparentColor(const QImage& picture, const QRect& piece, 
                 line[x] = 0;
     }
     return out;
+}
+
+const QImage& TskKeptPicture::Get(QSize size, qreal dpr, quintptr key,
+                                  const std::function<void(QPainter&)>& draw)
+{
+    if (!image_.isNull() && size == size_ && dpr == dpr_ && key == key_)
+        return image_;
+    QImage image(size * dpr, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        draw(p);
+    }
+    const auto* first = reinterpret_cast<const QRgb*>(image.constBits());
+    opaque_ = std::all_of(first, first + image.sizeInBytes() / 4, [](QRgb c) { return qAlpha(c) == 255; });
+    image_ = opaque_ ? image.convertToFormat(QImage::Format_RGB32) : image;
+    size_ = size;
+    dpr_ = dpr;
+    key_ = key;
+    return image_;
 }

@@ -11,6 +11,7 @@
 // from a skin reads nothing outside the picture.
 #include <QImage>
 #include <QPoint>
+#include <functional>
 #include <QRect>
 #include <QRgb>
 #include <QSize>
@@ -81,3 +82,21 @@ void DrawSkinNinePiece(QPainter& p, const QImage& picture, const TskNinePiece& c
 
 // A copy of `piece` in which every pixel of colour `transparent` is clear.
 QImage SkinPieceWithTransparentColor(const QImage& picture, const QRect& piece, QRgb transparent);
+
+// A picture drawn once and kept while its size, scale and key stay the same:
+// a background that did not change is one copy per paint. Drawn at the
+// device pixel ratio; an opaque one is kept without alpha, so that it is
+// copied rather than blended.
+class TskKeptPicture {
+public:
+    const QImage& Get(QSize size, qreal dpr, quintptr key, const std::function<void(QPainter&)>& draw);
+    bool Opaque() const { return opaque_; }
+    void Drop() { image_ = QImage(); }
+
+private:
+    QImage image_;
+    QSize size_;
+    qreal dpr_ = 0;
+    quintptr key_ = 0;
+    bool opaque_ = false;
+};

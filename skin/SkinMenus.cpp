@@ -80,7 +80,6 @@ constexpr int kScrollInterval = 100;
 constexpr int kSubMenuWait = 500;
 constexpr int kFadeStep = 10;
 constexpr int kFadeInterval = 5;
-constexpr TColor kBuiltInActiveFill = 0xD2BDB6;
 
 QRect Rc(int l, int t, int r, int b) { return QRect(l, t, r - l, b - t); }
 QRect Rc(const TskRect& r) { return r.ToQRect(); }
@@ -266,7 +265,7 @@ void TskSkinMenuItem::DrawBuiltIn(QPainter& p, QPoint at) const
     }
     QColor text = ColorToQColor(clWindowText);
     if (Active || Down) {
-        p.fillRect(r, ColorToQColor(kBuiltInActiveFill));
+        p.fillRect(r, ColorToQColor(clSkinHotFace));
         p.setPen(ColorToQColor(clNavy));
         Frame(p, r);
     } else {
@@ -439,7 +438,7 @@ void TskSkinPopupWindow::Open(TMenuItem* root, int first, const QRect& anchor, b
     if (menu_->MenusAlphaBlend)
         FadeIn(menu_->MenusAlphaBlendAnimation && menu_->LevelCount() == 1);
     show();
-    SkinAccessibility::MenuOpened(this);
+    SkinAccessibility::Notify(this, QAccessible::PopupMenuStart);
     lastMouse_ = QCursor::pos();  // only a move after opening counts as hover
     mouseTimer_.start();
     for (int i = 0; i < ItemCount(); ++i) {
@@ -487,7 +486,7 @@ void TskSkinPopupWindow::ItemEnter(int index, bool byMouse)
     TskSkinMenuItem& item = *Item(index);
     active_ = index;
     item.Active = true;
-    SkinAccessibility::MenuItemHighlighted(this, index);
+    SkinAccessibility::Notify(this, QAccessible::Focus, index);
     const int level = menu_->LevelOf(this);
     for (int i = 0; i < ItemCount(); ++i) {
         if (i != index && Item(i)->Down) {

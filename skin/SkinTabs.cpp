@@ -55,17 +55,26 @@ void TskSkinCustomTabSheet::SetTabVisible(bool v)
 void TskSkinCustomTabSheet::SetWallPaper(const QImage& img)
 {
     wallPaper_ = img;
+    DropBackground();
+}
+
+void TskSkinCustomTabSheet::DropBackground()
+{
+    kept_.Drop();
     update();
 }
 
-void TskSkinCustomTabSheet::paintEvent(QPaintEvent* e)
+void TskSkinCustomTabSheet::paintEvent(QPaintEvent*)
 {
-    pageControl_->EnsureResolved();
+    const QImage& background =
+        kept_.Get(size(), devicePixelRatioF(), quintptr(pageControl_->TabDefinition()), [this](QPainter& p) {
+            if (wallPaper_.isNull())
+                pageControl_->DrawPageBackground(p, rect());
+            else
+                TileSkinPiece(p, wallPaper_, wallPaper_.rect(), rect(), {0, 0});
+        });
     QPainter p(this);
-    if (wallPaper_.isNull())
-        pageControl_->DrawPageBackground(p, e->rect());
-    else
-        TileSkinPiece(p, wallPaper_, wallPaper_.rect(), rect(), {0, 0});
+    p.drawImage(0, 0, background);
 }
 
 void TskSkinCustomTabSheet::resizeEvent(QResizeEvent* e)
@@ -138,7 +147,8 @@ void TskSkinPageControl::SetActivePage(TskSkinCustomTabSheet* page)
     if (scroller_)
         scroller_->raise();
     update();
-    SkinAccessibility::PageChanged(this);
+    if (TabIndex() >= 0)
+        SkinAccessibility::Notify(this, QAccessible::Selection, TabIndex());
     if (OnChange)
         OnChange(this);
 }
@@ -224,6 +234,8 @@ void TskSkinPageControl::SetDefaultItemHeight(int v)
 
 void TskSkinPageControl::SetTabsBGTransparent(bool v)
 {
+    if (v == tabsBGTransparent_)
+        return;
     tabsBGTransparent_ = v;
     update();
 }
@@ -239,28 +251,26 @@ bool TskSkinPageControl::Accepts(const TskDataSkinControl& d) const
     return dynamic_cast<const TskDataSkinTabControl*>(&d) != nullptr;
 }
 
-QImage TskSkinPageControl::TabPicture() const
-{
-    const TskDataSkinTabControl* d = TabDefinition();
-    return d ? SkinData()->ActivePicture(d->pictureindex) : QImage();
-}
-
 void TskSkinPageControl::SkinChanged()
 {
     TskSkinProperties::SkinChanged();
     TFontDesc f = defaultFont_;
-    if (const TskDataSkinTabControl* d = TabDefinition()) {
+    const TskDataSkinTabControl* d = TabDefinition();
+    if (d) {
         if (useSkinFont_)
             f = d->FontDesc();
         f.Color = d->fontcolor;
     }
     setFont(MakeFont(f));
+    tabFont_ = font();
+    picture_ = d ? SkinData()->ActivePicture(d->pictureindex) : QImage();
+    background_ = d ? SkinData()->ActivePicture(d->bgpictureindex) : QImage();
     // The scroller belongs to the old skin: build it again for the new one.
     delete scroller_;
     scroller_ = nullptr;
     UpdateDisplayArea();
     for (TskSkinCustomTabSheet* page : pages_)
-        page->update();
+        page->DropBackground();
 }
 
 int TskSkinPageControl::ItemHeight() const
@@ -285,6 +295,7 @@ void TskSkinPageControl::UpdateDisplayArea()
     }
     AlignControls(this);
     UpdateScroller();
+    keptBorder_.Drop();
     update();
 }
 
@@ -394,7 +405,7 @@ void TskSkinPageControl::DrawTab(QPainter& p, int i, const QRect& r, bool active
                                : !active || d->activetabrect.IsEmpty() ? d->tabrect
                                                                        : d->activetabrect;
         const int h = tabHeight_ > 0 ? r.height() : state.Height();
-        DrawSkinStrip(p, TabPicture(),
+        DrawSkinStrip(p, picture_,
                       {state.ToQRect(), d->tableftoffset, d->tabrightoffset, d->tabstretcheffect},
                       QRect(r.left(), r.top(), r.width(), h), Qt::Horizontal);
         if (d->showfocus && active && hasFocus()) {
@@ -404,7 +415,7 @@ void TskSkinPageControl::DrawTab(QPainter& p, int i, const QRect& r, bool active
         }
     } else {
         const bool focused = active && hasFocus();
-        const TColor face = focused ? 0xB59385 : (active || hot) ? 0xD2BDB6 : clBtnFace;
+        const TColor face = focused ? clSkinDownFace : (active || hot) ? clSkinHotFace : clBtnFace;
         p.fillRect(r, ColorToQColor(face));
         if (active) {
             p.setPen(ColorToQColor(clNavy));
@@ -422,10 +433,9 @@ void TskSkinPageControl::DrawTabContent(QPainter& p, int i, const QRect& r, bool
     }
     TskSkinCustomTabSheet* page = VisiblePages()[i];
     const TFontDesc f = TabFont(active, hot);
-    const QFont font = MakeFont(f);
-    p.setFont(font);
+    p.setFont(tabFont_);
     p.setPen(ColorToQColor(f.Color));
-    const QFontMetrics fm(font);
+    const QFontMetrics fm(tabFont_);
     if (!images_ || page->PageIndex() >= images_->Count()) {
         p.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, page->Caption());
         return;
@@ -444,38 +454,55 @@ void TskSkinPageControl::DrawTabContent(QPainter& p, int i, const QRect& r, bool
 void TskSkinPageControl::DrawPageBackground(QPainter& p, const QRect& r) const
 {
     const TskDataSkinTabControl* d = TabDefinition();
-    const QImage background = d ? SkinData()->ActivePicture(d->bgpictureindex) : QImage();
-    if (!background.isNull()) {
-        TileSkinPiece(p, background, background.rect(), r, {0, 0});
+    if (!background_.isNull()) {
+        TileSkinPiece(p, background_, background_.rect(), r, {0, 0});
     } else if (d) {
         const QRect client = d->clientrect.ToQRect().translated(d->skinrect.Left, d->skinrect.Top);
-        TileSkinPiece(p, TabPicture(), client, r, {0, 0});
+        TileSkinPiece(p, picture_, client, r, {0, 0});
     } else {
         p.fillRect(r, ColorToQColor(clBtnFace));
     }
 }
 
-void TskSkinPageControl::DrawSkinnedTabs(QPainter& p, const TskDataSkinTabControl& d)
+QRect TskSkinPageControl::BorderRect(const TskDataSkinTabControl& d) const
 {
-    const QImage picture = TabPicture();
     const TskRect& c = d.clientrect;
-    const QRect frame = DisplayRect().adjusted(-c.Left, -c.Top, d.skinrect.Width() - c.Right,
-                                               d.skinrect.Height() - c.Bottom);
+    return DisplayRect().adjusted(-c.Left, -c.Top, d.skinrect.Width() - c.Right, d.skinrect.Height() - c.Bottom);
+}
+
+void TskSkinPageControl::DrawSkinnedBorder(QPainter& p, const TskDataSkinTabControl& d) const
+{
+    const TskRect& c = d.clientrect;
+    const QRect frame = BorderRect(d);
     // The border, cut from the skin rect like the window frame.
     TskNinePiece cut = SkinNinePiece(d, d, d.skinrect, c);
     cut.tileFromStart = true;
-    DrawSkinFrame(p, picture, cut, frame);
-
-    // The tab row: background, then every tab; the active one again over the border.
+    DrawSkinFrame(p, picture_, cut, frame);
     const QRect row(0, 0, width(), frame.top());
+    if (row.isEmpty() || tabsBGTransparent_)
+        return;
+    const QRect bg = d.tabsbgrect.IsEmpty() ? c.ToQRect().translated(cut.rect.topLeft()) : d.tabsbgrect.ToQRect();
+    p.save();
+    p.setClipRect(row);
+    TileSkinPiece(p, picture_, bg, row, {0, 0});
+    p.restore();
+}
+
+void TskSkinPageControl::DrawSkinnedTabs(QPainter& p, const TskDataSkinTabControl& d)
+{
+    // Border and tab-row background are kept; the pages cover the inside.
+    const QImage& border = keptBorder_.Get(size(), devicePixelRatioF(), quintptr(&d) << 1 | tabsBGTransparent_,
+                                           [this, &d](QPainter& bp) { DrawSkinnedBorder(bp, d); });
+    p.save();
+    p.setClipRegion(QRegion(rect()) - QRegion(DisplayRect()), Qt::IntersectClip);
+    p.drawImage(0, 0, border);
+    p.restore();
+
+    // Every tab; the active one again over the border.
+    const QRect row(0, 0, width(), BorderRect(d).top());
     if (!row.isEmpty()) {
         p.save();
         p.setClipRect(row);
-        if (!tabsBGTransparent_) {
-            const QRect bg = d.tabsbgrect.IsEmpty() ? c.ToQRect().translated(cut.rect.topLeft())
-                                                    : d.tabsbgrect.ToQRect();
-            TileSkinPiece(p, picture, bg, row, {0, 0});
-        }
         const int n = int(VisiblePages().size());
         for (int i = 0; i < n; ++i)
             DrawTab(p, i, TabRect(i), i == TabIndex(), i == hotTab_);
@@ -502,7 +529,6 @@ void TskSkinPageControl::DrawDefaultTabs(QPainter& p)
 
 void TskSkinPageControl::paintEvent(QPaintEvent*)
 {
-    EnsureResolved();
     QPainter p(this);
     const TskDataSkinTabControl* d = TabDefinition();
     if (pages_.isEmpty()) {
@@ -651,7 +677,7 @@ void TskSkinUpDown::DrawDefaultImage(QPainter& p)
     for (const Button b : {bUp, bDown}) {
         const QRect r = b == bUp ? UpButtonRect() : DownButtonRect();
         const bool down = pressed_ == b && hot_ == b;
-        const TColor face = down ? 0xB59385 : hot_ == b ? 0xD2BDB6 : clBtnFace;
+        const TColor face = down ? clSkinDownFace : hot_ == b ? clSkinHotFace : clBtnFace;
         p.fillRect(r, ColorToQColor(face));
         p.setPen(ColorToQColor(down || hot_ == b ? clNavy : clBtnShadow));
         p.drawRect(r.adjusted(0, 0, -1, -1));

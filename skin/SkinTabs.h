@@ -39,6 +39,7 @@ protected:
     Qt::Orientations SkinFixedSides() const override;
     void DrawDefaultImage(QPainter& p) override;
     void DrawSkinImage(QPainter& p) override;
+    int BackgroundState() const override { return pressed_ * 3 + hot_ + (orientation_ == Qt::Vertical ? 9 : 0); }
     void MouseLeave() override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
@@ -80,6 +81,8 @@ public:
     void SetTabVisible(bool v);
     const QImage& WallPaper() const { return wallPaper_; }
     void SetWallPaper(const QImage& img);
+    // The page control's look changed: draw the background anew.
+    void DropBackground();
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -91,6 +94,7 @@ private:
     int imageIndex_ = -1;
     bool tabVisible_ = true;
     QImage wallPaper_;
+    TskKeptPicture kept_;
 };
 
 class TskSkinTabSheet : public TskSkinCustomTabSheet {
@@ -168,7 +172,6 @@ private:
     {
         return DefinitionAs<TskDataSkinTabControl>();
     }
-    QImage TabPicture() const;
     // The page background: the sheet's wallpaper, else the skin's client piece.
     void DrawPageBackground(QPainter& p, const QRect& r) const;
     void AddPage(TskSkinCustomTabSheet* page);
@@ -179,6 +182,9 @@ private:
     int TabAt(QPoint p) const;
     void SetHotTab(int i);
     int TabWidth(const TskSkinCustomTabSheet* page) const;
+    // Where the skin's border goes round the pages.
+    QRect BorderRect(const TskDataSkinTabControl& d) const;
+    void DrawSkinnedBorder(QPainter& p, const TskDataSkinTabControl& d) const;
     void DrawSkinnedTabs(QPainter& p, const TskDataSkinTabControl& d);
     void DrawDefaultTabs(QPainter& p);
     void DrawTab(QPainter& p, int visibleIndex, const QRect& r, bool active, bool hot);
@@ -196,4 +202,8 @@ private:
     int hotTab_ = -1;
     TskSkinUpDown* scroller_ = nullptr;
     int firstTab_ = 0;
+    QImage picture_;     // the definition's picture
+    QImage background_;  // its page background picture, when it names one
+    QFont tabFont_;
+    TskKeptPicture keptBorder_;
 };

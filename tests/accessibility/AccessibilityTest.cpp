@@ -2,6 +2,7 @@
 // names, states, actions, and the events it is sent.
 #include "app/Unit1.h"
 #include "grid/DgGrid.h"
+#include "skin/SkinAccessible.h"
 #include "skin/SkinBoxCtrls.h"
 #include "skin/SkinCtrls.h"
 #include "skin/SkinForm.h"
@@ -20,6 +21,13 @@
 #include <vector>
 
 namespace {
+
+// The program installs the skinned controls' interfaces as it starts; so do these tests.
+class TSkinAccessibilityInstalled : public ::testing::Environment {
+    void SetUp() override { InstallSkinAccessibility(); }
+};
+[[maybe_unused]] const ::testing::Environment* const kSkinAccessibility =
+    ::testing::AddGlobalTestEnvironment(new TSkinAccessibilityInstalled);
 
 // Events as a reader would receive them, kept while the recorder lives.
 struct ReaderEvent {

@@ -15,7 +15,7 @@ namespace {
 
 const QRgb kHostColour = qRgb(255, 0, 255);
 
-// Opens the protected drawing of a control for pictures at any density.
+// The control as one paint composes it, over the host colour, at any density.
 template <class Control>
 struct Probe : Control {
     using Control::Control;
@@ -25,7 +25,8 @@ struct Probe : Control {
         img.setDevicePixelRatio(dpr);
         img.fill(kHostColour);
         QPainter p(&img);
-        this->DrawSkinImage(p);
+        p.drawImage(0, 0, this->ComposeUncached(dpr));
+        p.end();
         return img.convertToFormat(QImage::Format_RGB32);
     }
 };
