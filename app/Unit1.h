@@ -3,6 +3,7 @@
 // its version gate, the credentials file and page gating. The controls come
 // from the window definition and are reached by name.
 #include "app/HttpClient1.h"
+#include "app/PasswordKeyring.h"
 #include "app/RequestRunner.h"
 #include "app/ServiceUrls.h"
 #include "app/UserFolders.h"
@@ -36,6 +37,9 @@ public:
     std::string SessionLogin;
     std::string SessionPassword;
     int LiveCountdown = 0;
+    // Where the remembered password goes when the desktop has a keyring; tests
+    // replace it before the window's first event.
+    TPasswordKeyring Keyring;
 
     void FormCreate();
     void LoadSavedCredentials();
@@ -93,6 +97,8 @@ private:
     TMarkerState ProbeVersionThroughRequests(const std::string& url, std::optional<EHttpError>* failure);
     void EnterLoggedInState(std::string_view body);
     void RememberOrForgetCredentials();
+    void FillPasswordFromKeyring(const std::string& login);
+    void ForgetKeyringPassword(const std::string& login);
     // A failed request in a message box, unless the window is closing.
     void ShowRequestFailure(const QString& action, const EHttpError& error);
 
