@@ -2,25 +2,26 @@
 
 #include <QVariantMap>
 
-TDesktopNotifier::TDesktopNotifier(const QDBusConnection& bus) : bus_(bus) {}
+TDesktopNotifier::TDesktopNotifier(const QDBusConnection& bus) : bus_(bus), actions_(bus) {}
 
-void TDesktopNotifier::NotifyBet(const QString& bet, const QString& match)
+void TDesktopNotifier::NotifyBet(const TBetNotice& notice)
 {
-    // Sent without waiting for the answer: a missing service only means an error reply nobody reads.
+    // Not waited for: the answer only tells which notice a later click is about.
     if (bus_.isConnected())
-        bus_.send(BetMessage(bet, match));
+        actions_.Track(bus_.asyncCall(BetMessage(notice)), notice);
 }
 
-QDBusMessage TDesktopNotifier::BetMessage(const QString& bet, const QString& match)
+QDBusMessage TDesktopNotifier::BetMessage(const TBetNotice& notice)
 {
     QDBusMessage message = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/org/freedesktop/Notifications"),
         QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
-    // Servers may read the body as markup; the texts come from the network.
-    const QString body = bet.toHtmlEscaped() + QLatin1Char('\n') + match.toHtmlEscaped();
     QVariantMap hints;
     hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("net.hoopline.Hoopline"));
-    message << QStringLiteral("Hoopline") << uint(0) << QStringLiteral("hoopline") << QStringLiteral("Recommended bet")
-            << body << QStringList() << hints << int(-1);
+    QString icon;
+    AddNoticeIcon(icon, hints);
+    const QStringList actions{TNoticeActions::kDefaultAction, QStringLiteral("Show statistics")};
+    message << QStringLiteral("Hoopline") << uint(0) << icon << QStringLiteral("Recommended bet") << notice.Body()
+            << actions << hints << int(-1);
     return message;
 }

@@ -5,6 +5,8 @@
 
 #include "toolkit/Logging.h"
 
+#include <QTimer>
+
 namespace {
 constexpr TColor kNewBet = 0x00FF00;
 }  // namespace
@@ -19,7 +21,7 @@ void TForm1::CheckRecommendedBet(int row)
     qCDebug(lcLive) << "new recommended bet for match" << LG->Cells(0, row);
     PlaySound("zvuk1");
     if (NotifyBet)
-        NotifyBet(bet, LG->Cells(lgHome, row) + QStringLiteral(" – ") + LG->Cells(lgAway, row));
+        NotifyBet({bet, LG->Cells(lgHome, row), LG->Cells(lgAway, row), LG->Cells(lgId, row)});
     LG->Cell(lgBet, row).SetColor(kNewBet);
     CopyLiveRowToBets(row);
 }
@@ -35,4 +37,37 @@ void TForm1::CopyLiveRowToBets(int row)
     copy.SetHint(flag.Hint());
     for (int col = lggStart; col <= lggBet; ++col)
         LGG->SetCells(col, t, LG->Cells(col, row));
+}
+
+int TForm1::BetRow(const TBetNotice& notice) const
+{
+    int match = -1;
+    for (int r = LGG->RowCount() - 1; r >= 0; --r) {
+        if (LGG->Cells(lggId, r) != notice.matchId)
+            continue;
+        if (LGG->Cells(lggBet, r) == notice.bet)
+            return r;
+        if (match < 0)
+            match = r;
+    }
+    return match;
+}
+
+void TForm1::OpenBetFromNotice(const TBetNotice& notice)
+{
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+    if (!loggedIn_)
+        return;
+    // A click that comes while a request waits is taken up once it is done.
+    if (Requests->Busy()) {
+        QTimer::singleShot(100, this, [this, notice] { OpenBetFromNotice(notice); });
+        return;
+    }
+    Page->SetActivePageIndex(pgLive);
+    const int row = BetRow(notice);
+    if (row >= 0)
+        LGCellDblClick(LGG, lggBet, row);
 }

@@ -2,6 +2,7 @@
 // The main window's logic: start-up in the logged-out state, the login with
 // its version gate, the credentials file and page gating. The controls come
 // from the window definition and are reached by name.
+#include "app/BetNotice.h"
 #include "app/HttpClient1.h"
 #include "app/PasswordKeyring.h"
 #include "app/RequestRunner.h"
@@ -78,6 +79,10 @@ public:
     // Announces the recommendation of LG row `row` if it was never seen this run.
     void CheckRecommendedBet(int row);
     void CopyLiveRowToBets(int row);
+    // A click on a bet's desktop notice: the window comes up on the Live page and
+    // opens the statistics of that bet's LGG row as its double click would. A
+    // match no longer listed only brings the window up.
+    void OpenBetFromNotice(const TBetNotice& notice);
 
     bool LoggedIn() const { return loggedIn_; }
 
@@ -85,7 +90,7 @@ public:
     // ProbeVersion is called on the GUI thread and waits through Requests.
     std::function<void(std::string_view name)> PlaySound;
     // Announces a new recommended bet on the desktop; none when empty.
-    std::function<void(const QString& bet, const QString& match)> NotifyBet;
+    std::function<void(const TBetNotice& notice)> NotifyBet;
     std::function<TMarkerState(const std::string& url, std::optional<EHttpError>* failure)> ProbeVersion;
 
 protected:
@@ -120,6 +125,7 @@ private:
     void AddLineMatch(std::string_view record);
     void AddLiveMatch(std::string_view record);
     void MarkQuarters(int row, std::string_view record);
+    int BetRow(const TBetNotice& notice) const;
 
     TServiceUrls urls_;
     TUserFolders folders_;

@@ -42,7 +42,7 @@ public:
         config.close();
         bus_ = std::make_unique<TChildProcess>(std::vector<std::string>{
             "dbus-daemon", "--nofork", "--config-file=" + config.fileName().toStdString(), "--print-address={fd}"},
-            {}, /*quiet=*/true);
+            std::vector<std::string>{}, /*quiet=*/true);
         address_ = QString::fromStdString(bus_->Line());
     }
 
