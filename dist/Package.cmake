@@ -1,0 +1,66 @@
+# The Debian package: `cpack -G DEB` in the build folder (scripts/package).
+# Its descriptions come from the metainfo, its Depends from the binaries.
+file(READ ${CMAKE_CURRENT_SOURCE_DIR}/${app_id}.metainfo.xml metainfo)
+string(REGEX MATCH "<summary>([^<]*)</summary>" _ "${metainfo}")
+set(summary "${CMAKE_MATCH_1}")
+string(REGEX MATCH "<description>(.*)</description>" _ "${metainfo}")
+string(REGEX MATCHALL "<p>[^<]*</p>" paragraphs "${CMAKE_MATCH_1}")
+
+# Control-file lines stay under 80 columns: each paragraph is rewrapped at 72,
+# paragraphs parted by an empty line (CPack writes it as " .").
+set(long "")
+foreach(p IN LISTS paragraphs)
+  string(REGEX REPLACE "</?p>" "" p "${p}")
+  string(REGEX REPLACE "[ \t\r\n]+" ";" words "${p}")
+  set(line "")
+  foreach(w IN LISTS words)
+    if(w STREQUAL "")
+      continue()
+    endif()
+    string(LENGTH "${line} ${w}" n)
+    if(line STREQUAL "")
+      set(line "${w}")
+    elseif(n GREATER 72)
+      string(APPEND long "${line}\n")
+      set(line "${w}")
+    else()
+      string(APPEND line " ${w}")
+    endif()
+  endforeach()
+  if(NOT long STREQUAL "")
+    string(APPEND long "\n")
+  endif()
+  string(APPEND long "${line}\n")
+endforeach()
+string(STRIP "${long}" long)
+
+# What Debian asks of every package: the copyright and the changelog, compressed
+# without a timestamp so that the same sources give the same package.
+set(changelog ${CMAKE_CURRENT_BINARY_DIR}/changelog.Debian.gz)
+add_custom_command(OUTPUT ${changelog}
+                   COMMAND gzip -9nc ${CMAKE_CURRENT_SOURCE_DIR}/debian/changelog > ${changelog}
+                   DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/debian/changelog VERBATIM)
+add_custom_target(debian_docs ALL DEPENDS ${changelog})
+install(FILES debian/copyright ${changelog} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME hoopline)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR Hoopline)
+set(CPACK_PACKAGE_CONTACT "Hoopline <packages@hoopline.net>")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR})
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+# scripts/package marks a build from changed sources.
+if(HOOPLINE_PACKAGE_RELEASE)
+  set(CPACK_DEBIAN_PACKAGE_RELEASE ${HOOPLINE_PACKAGE_RELEASE})
+endif()
+set(CPACK_DEBIAN_PACKAGE_SECTION net)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.hoopline.net/)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${summary}")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${summary}\n${long}")
+include(CPack)
