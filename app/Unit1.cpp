@@ -108,9 +108,7 @@ void TForm1::FillPasswordFromKeyring(const std::string& login)
 
 void TForm1::SaveCredentials()
 {
-    const auto before = ReadCredentialsFile(folders_.CredentialsFile());
-    if (before && !before->empty() && before->front() != SessionLogin)
-        ForgetKeyringPassword(before->front());
+    ForgetPreviousLogin();
     QString why;
     const bool inKeyring = Keyring.Store(SessionLogin, SessionPassword, &why);
     if (!inKeyring)
@@ -135,16 +133,22 @@ void TForm1::ForgetKeyringPassword(const std::string& login)
                     mkError);
 }
 
+void TForm1::ForgetPreviousLogin()
+{
+    // Another login remembered before this one leaves nothing of its own in the keyring.
+    const auto before = ReadCredentialsFile(folders_.CredentialsFile());
+    if (before && !before->empty() && before->front() != SessionLogin)
+        ForgetKeyringPassword(before->front());
+}
+
 void TForm1::RememberOrForgetCredentials()
 {
     if (zap->Checked()) {
         SaveCredentials();
         return;
     }
-    const auto before = ReadCredentialsFile(folders_.CredentialsFile());
+    ForgetPreviousLogin();
     ForgetKeyringPassword(SessionLogin);
-    if (before && !before->empty() && before->front() != SessionLogin)
-        ForgetKeyringPassword(before->front());
     const QString error = DeleteCredentialsFile(folders_.CredentialsFile());
     if (!error.isEmpty())
         ShowMessage(QStringLiteral("The remembered login could not be deleted from \"%1\": %2")

@@ -104,6 +104,7 @@ private:
     void RememberOrForgetCredentials();
     void FillPasswordFromKeyring(const std::string& login);
     void ForgetKeyringPassword(const std::string& login);
+    void ForgetPreviousLogin();
     // A failed request in a message box, unless the window is closing.
     void ShowRequestFailure(const QString& action, const EHttpError& error);
 
