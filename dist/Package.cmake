@@ -33,14 +33,22 @@ foreach(p IN LISTS paragraphs)
 endforeach()
 string(STRIP "${long}" long)
 
-# What Debian asks of every package: the copyright and the changelog, compressed
-# without a timestamp so that the same sources give the same package.
+# What Debian asks of every package: the copyright, the changelog and the manual
+# pages, compressed without a timestamp so that the same sources give the same package.
+function(hoopline_gzip source out)
+  add_custom_command(OUTPUT ${out} COMMAND gzip -9nc ${source} > ${out} DEPENDS ${source} VERBATIM)
+endfunction()
+set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/hoopline)
 set(changelog ${CMAKE_CURRENT_BINARY_DIR}/changelog.Debian.gz)
-add_custom_command(OUTPUT ${changelog}
-                   COMMAND gzip -9nc ${CMAKE_CURRENT_SOURCE_DIR}/debian/changelog > ${changelog}
-                   DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/debian/changelog VERBATIM)
-add_custom_target(debian_docs ALL DEPENDS ${changelog})
-install(FILES debian/copyright ${changelog} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+hoopline_gzip(${CMAKE_CURRENT_SOURCE_DIR}/debian/changelog ${changelog})
+set(manuals "")
+foreach(page hoopline hoopline-demo-service)
+  hoopline_gzip(${CMAKE_CURRENT_SOURCE_DIR}/man/${page}.1 ${CMAKE_CURRENT_BINARY_DIR}/${page}.1.gz)
+  list(APPEND manuals ${CMAKE_CURRENT_BINARY_DIR}/${page}.1.gz)
+endforeach()
+add_custom_target(debian_docs ALL DEPENDS ${changelog} ${manuals})
+install(FILES debian/copyright ${changelog} DESTINATION ${doc_dir})
+install(FILES ${manuals} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME hoopline)
@@ -61,5 +69,6 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.hoopline.net/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${summary}")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${summary}\n${long}")
+# CPack puts the summary first itself.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${long}")
 include(CPack)
