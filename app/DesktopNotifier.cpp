@@ -3,46 +3,44 @@
 #include <QVariantMap>
 
 namespace {
-QDBusMessage Notice(const QString& summary, const QString& body)
+QDBusMessage Notice(const QString& summary, const QString& body, const QStringList& actions)
 {
     QDBusMessage message = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/org/freedesktop/Notifications"),
         QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
     QVariantMap hints;
     hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("net.hoopline.Hoopline"));
-    message << QStringLiteral("Hoopline") << uint(0) << QStringLiteral("hoopline") << summary << body
-            << QStringList() << hints << int(-1);
+    QString icon;
+    AddNoticeIcon(icon, hints);
+    message << QStringLiteral("Hoopline") << uint(0) << icon << summary << body << actions << hints << int(-1);
     return message;
 }
 }  // namespace
 
-TDesktopNotifier::TDesktopNotifier(const QDBusConnection& bus) : bus_(bus) {}
+TDesktopNotifier::TDesktopNotifier(const QDBusConnection& bus) : bus_(bus), actions_(bus) {}
 
-void TDesktopNotifier::NotifyBet(const QString& bet, const QString& match)
+void TDesktopNotifier::NotifyBet(const TBetNotice& notice)
 {
-    Send(BetMessage(bet, match));
+    // Not waited for: the answer only tells which notice a later click is about.
+    if (bus_.isConnected())
+        actions_.Track(bus_.asyncCall(BetMessage(notice)), notice);
 }
 
 void TDesktopNotifier::NotifyMoreBets(int count)
 {
-    Send(MoreBetsMessage(count));
-}
-
-void TDesktopNotifier::Send(const QDBusMessage& message)
-{
     // Sent without waiting for the answer: a missing service only means an error reply nobody reads.
     if (bus_.isConnected())
-        bus_.send(message);
+        bus_.send(MoreBetsMessage(count));
 }
 
-QDBusMessage TDesktopNotifier::BetMessage(const QString& bet, const QString& match)
+QDBusMessage TDesktopNotifier::BetMessage(const TBetNotice& notice)
 {
-    // Servers may read the body as markup; the texts come from the network.
-    return Notice(QStringLiteral("Recommended bet"), bet.toHtmlEscaped() + QLatin1Char('\n') + match.toHtmlEscaped());
+    return Notice(QStringLiteral("Recommended bet"), notice.Body(),
+                  {TNoticeActions::kDefaultAction, QStringLiteral("Show statistics")});
 }
 
 QDBusMessage TDesktopNotifier::MoreBetsMessage(int count)
 {
     return Notice(QStringLiteral("%1 more new recommended bets").arg(count),
-                  QStringLiteral("They are listed on the Live page."));
+                  QStringLiteral("They are listed on the Live page."), {});
 }

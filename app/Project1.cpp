@@ -112,8 +112,9 @@ int main(int argc, char** argv)
         TForm1 form(TServiceUrls(options.serviceHost, options.siteHost), folders);
         form.HttpClient1->SetConnection(connection);
         if (options.notifications) {
-            form.NotifyBet = [&notifier](const QString& bet, const QString& match) { notifier.NotifyBet(bet, match); };
+            form.NotifyBet = [&notifier](const TBetNotice& notice) { notifier.NotifyBet(notice); };
             form.NotifyMoreBets = [&notifier](int count) { notifier.NotifyMoreBets(count); };
+            notifier.Actions().OnOpen = [&form](const TBetNotice& notice) { form.OpenBetFromNotice(notice); };
         }
         PlaceLoggedOutWindow(form);
         form.show();

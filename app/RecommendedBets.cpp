@@ -7,6 +7,8 @@
 
 #include "toolkit/Logging.h"
 
+#include <QTimer>
+
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -35,8 +37,8 @@ void TForm1::AnnounceNewBets()
     const std::size_t count = rows.size();
     const std::size_t shown = count > std::size_t(kMaxBetNotices) ? std::size_t(kMaxBetNotices - 1) : count;
     for (std::size_t i = 0; i < shown && NotifyBet; ++i)
-        NotifyBet(LG->Cells(lgBet, rows[i]).left(kMaxBetLength),
-                  LG->Cells(lgHome, rows[i]) + QStringLiteral(" – ") + LG->Cells(lgAway, rows[i]));
+        NotifyBet({LG->Cells(lgBet, rows[i]).left(kMaxBetLength), LG->Cells(lgHome, rows[i]),
+                   LG->Cells(lgAway, rows[i]), LG->Cells(lgId, rows[i])});
     if (shown < count && NotifyMoreBets)
         NotifyMoreBets(int(count - shown));
 
@@ -66,4 +68,37 @@ void TForm1::CopyLiveRowToBets(int row)
     for (int col = lggStart; col < lggBet; ++col)
         LGG->SetCells(col, t, LG->Cells(col, row));
     LGG->SetCells(lggBet, t, LG->Cells(lgBet, row).left(kMaxBetLength));
+}
+
+int TForm1::BetRow(const TBetNotice& notice) const
+{
+    int match = -1;
+    for (int r = LGG->RowCount() - 1; r >= 0; --r) {
+        if (LGG->Cells(lggId, r) != notice.matchId)
+            continue;
+        if (LGG->Cells(lggBet, r) == notice.bet)
+            return r;
+        if (match < 0)
+            match = r;
+    }
+    return match;
+}
+
+void TForm1::OpenBetFromNotice(const TBetNotice& notice)
+{
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+    if (!loggedIn_)
+        return;
+    // A click that comes while a request waits is taken up once it is done.
+    if (Requests->Busy()) {
+        QTimer::singleShot(100, this, [this, notice] { OpenBetFromNotice(notice); });
+        return;
+    }
+    Page->SetActivePageIndex(pgLive);
+    const int row = BetRow(notice);
+    if (row >= 0)
+        LGCellDblClick(LGG, lggBet, row);
 }

@@ -96,17 +96,58 @@ void TForm1::LoadSavedCredentials()
     // A file cut short fills what it has.
     if (lines.size() > 0)
         loginedit->setText(FromAnsi(lines[0]));
-    if (lines.size() > 1)
+    if (lines.size() > 1 && !lines[1].empty())
         passedit->SetText(FromAnsi(lines[1]));
+    else if (lines.size() > 0 && !lines[0].empty())
+        // An empty line 2: the password is in the keyring, asked once the window is up.
+        QTimer::singleShot(0, this, [this, login = lines[0]] { FillPasswordFromKeyring(login); });
+}
+
+void TForm1::FillPasswordFromKeyring(const std::string& login)
+{
+    QString why;
+    const std::optional<std::string> password = Keyring.Read(login, &why);
+    if (!why.isEmpty())
+        qCWarning(lcKeyring) << "the remembered password could not be read from the keyring:" << why;
+    // What the user typed meanwhile stays.
+    if (password && !loggedIn_ && passedit->Text().isEmpty() && ToAnsi(loginedit->text()) == login)
+        passedit->SetText(FromAnsi(*password));
 }
 
 void TForm1::SaveCredentials()
 {
+    ForgetPreviousLogin();
     QString why;
-    if (!WriteCredentialsFile(folders_.CredentialsFile(), SessionLogin, SessionPassword, &why))
+    const bool inKeyring = Keyring.Store(SessionLogin, SessionPassword, &why);
+    if (!inKeyring)
+        qCInfo(lcKeyring) << "the password stays in the credentials file:" << why;
+    // With the password in the keyring, line 2 stays empty; the file still ticks the box.
+    if (!WriteCredentialsFile(folders_.CredentialsFile(), SessionLogin, inKeyring ? std::string() : SessionPassword,
+                              &why)) {
+        if (inKeyring)
+            Keyring.Remove(SessionLogin, nullptr);  // nothing would find it without the file
         ShowMessage(QStringLiteral("The login could not be remembered in \"%1\": %2")
                         .arg(folders_.CredentialsFile(), why),
                     mkError);
+    }
+}
+
+void TForm1::ForgetKeyringPassword(const std::string& login)
+{
+    QString why;
+    if (!Keyring.Remove(login, &why))
+        ShowMessage(QStringLiteral("The remembered password could not be deleted from the keyring: %1").arg(why),
+                    mkError);
+}
+
+void TForm1::ForgetPreviousLogin()
+{
+    // Another login remembered before this one leaves nothing of its own in the keyring.
+    std::vector<std::string> before;
+    QString why;
+    if (ReadCredentialsFile(folders_.CredentialsFile(), &before, &why) && !before.empty()
+        && before.front() != SessionLogin)
+        ForgetKeyringPassword(before.front());
 }
 
 void TForm1::RememberOrForgetCredentials()
@@ -115,6 +156,8 @@ void TForm1::RememberOrForgetCredentials()
         SaveCredentials();
         return;
     }
+    ForgetPreviousLogin();
+    ForgetKeyringPassword(SessionLogin);
     QString why;
     if (!DeleteCredentialsFile(folders_.CredentialsFile(), &why))
         ShowMessage(QStringLiteral("The remembered login could not be deleted from \"%1\": %2")

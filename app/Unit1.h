@@ -2,7 +2,9 @@
 // The main window's logic: start-up in the logged-out state, the login with
 // its version gate, the credentials file and page gating. The controls come
 // from the window definition and are reached by name.
+#include "app/BetNotice.h"
 #include "app/HttpClient1.h"
+#include "app/PasswordKeyring.h"
 #include "app/RequestRunner.h"
 #include "app/SeenBets.h"
 #include "app/ServiceUrls.h"
@@ -37,6 +39,9 @@ public:
     std::string SessionLogin;
     std::string SessionPassword;
     int LiveCountdown = 0;
+    // Where the remembered password goes when the desktop has a keyring; tests
+    // replace it before the window's first event.
+    TPasswordKeyring Keyring;
 
     void FormCreate();
     void LoadSavedCredentials();
@@ -76,6 +81,10 @@ public:
     // the refresh announces the new ones together once LG is filled.
     void CheckRecommendedBet(int row);
     void CopyLiveRowToBets(int row);
+    // A click on a bet's desktop notice: the window comes up on the Live page and
+    // opens the statistics of that bet's LGG row as its double click would. A
+    // match no longer listed only brings the window up.
+    void OpenBetFromNotice(const TBetNotice& notice);
 
     // Bounds on what a flood of recommendations may take: one text's length,
     // the texts remembered (above twice the live list's row cap, so a text
@@ -92,7 +101,7 @@ public:
     // ProbeVersion is called on the GUI thread and waits through Requests.
     std::function<void(std::string_view name)> PlaySound;
     // Announces a new recommended bet on the desktop; none when empty.
-    std::function<void(const QString& bet, const QString& match)> NotifyBet;
+    std::function<void(const TBetNotice& notice)> NotifyBet;
     // One notice for `count` further new bets of a refresh that has more than kMaxBetNotices.
     std::function<void(int count)> NotifyMoreBets;
     std::function<TMarkerState(const std::string& url, std::optional<EHttpError>* failure)> ProbeVersion;
@@ -106,6 +115,9 @@ private:
     TMarkerState ProbeVersionThroughRequests(const std::string& url, std::optional<EHttpError>* failure);
     void EnterLoggedInState(std::string_view body);
     void RememberOrForgetCredentials();
+    void FillPasswordFromKeyring(const std::string& login);
+    void ForgetKeyringPassword(const std::string& login);
+    void ForgetPreviousLogin();
     // A failed request in a message box, unless the window is closing.
     void ShowRequestFailure(const QString& action, const EHttpError& error);
 
@@ -128,6 +140,7 @@ private:
     void AddLiveMatch(std::string_view record);
     void MarkQuarters(int row, std::string_view record);
     void AnnounceNewBets();
+    int BetRow(const TBetNotice& notice) const;
 
     TServiceUrls urls_;
     TUserFolders folders_;

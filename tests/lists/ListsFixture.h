@@ -46,7 +46,7 @@ protected:
         WindowTest::SetUp();
         form = std::make_unique<TForm1>(TServiceUrls(demo.Host(), "www.hoopline.test"));
         form->PlaySound = [this](std::string_view name) { sounds.emplace_back(name); };
-        form->NotifyBet = [this](const QString& bet, const QString& match) { notices.append({bet, match}); };
+        form->NotifyBet = [this](const TBetNotice& n) { notices.append(n); };
         form->SessionLogin = form->SessionPassword = "demo";
     }
 
@@ -62,5 +62,5 @@ protected:
     }
 
     std::vector<std::string> sounds;
-    QList<std::pair<QString, QString>> notices;  // desktop notices: bet, match
+    QList<TBetNotice> notices;  // desktop notices
 };

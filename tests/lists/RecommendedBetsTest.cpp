@@ -54,7 +54,7 @@ TEST_P(RecommendedBetTest, EachTextIsAnnouncedOnce)
     EXPECT_EQ(sounds, std::vector<std::string>(c.chimes, "zvuk1"));
     QStringList noticed;
     for (const auto& notice : notices)
-        noticed.append(notice.first);
+        noticed.append(notice.bet);
     EXPECT_EQ(noticed, c.seen) << "a desktop notice goes with each chime";
 }
 
@@ -104,6 +104,8 @@ TEST_F(ListsTest, DesktopNoticeNamesTheMatch)
                                + Tag("rb", "Total over 155"))}));
     form->LoadLiveMatches();
     ASSERT_EQ(notices.size(), 1);
-    EXPECT_EQ(notices[0].first, "Total over 155");
-    EXPECT_EQ(notices[0].second, QStringLiteral("Zadar Titans – Rijeka Dragons"));
+    EXPECT_EQ(notices[0].bet, "Total over 155");
+    EXPECT_EQ(notices[0].home, "Zadar Titans");
+    EXPECT_EQ(notices[0].away, "Rijeka Dragons");
+    EXPECT_EQ(notices[0].matchId, "5") << "a click on the notice opens this match";
 }

@@ -55,6 +55,7 @@ protected:
                                                      "www.hoopline.test"),
                                         folders);
         form->PlaySound = [](std::string_view) {};
+        form->Keyring = TPasswordKeyring::None();  // never the developer's own keyring
         form->show();
         return *form;
     }
