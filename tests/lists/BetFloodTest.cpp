@@ -60,7 +60,7 @@ TEST_F(BetFloodTest, RefreshesStayBoundedAndAnnounceEachTextOnce)
     EXPECT_EQ(form->LGG->Cells(0, TForm1::kMaxBetRows - 1), "3002");
     EXPECT_EQ(form->LGG->Cells(0, 0), QString::number(3002 - TForm1::kMaxBetRows + 1));
     EXPECT_EQ(form->ListBox1->Item(TForm1::kMaxBetRows - 1), "bet 3002");
-    EXPECT_EQ(notices.back().first, "bet 3002");
+    EXPECT_EQ(notices.back().bet, "bet 3002");
 }
 
 TEST_F(BetFloodTest, LongTextIsKeptCut)
@@ -72,7 +72,7 @@ TEST_F(BetFloodTest, LongTextIsKeptCut)
     EXPECT_EQ(form->ListBox1->Item(0).size(), TForm1::kMaxBetLength);
     EXPECT_EQ(form->LGG->Cells(18, 0).size(), TForm1::kMaxBetLength);
     ASSERT_EQ(notices.size(), 1);
-    EXPECT_EQ(notices[0].first.size(), TForm1::kMaxBetLength);
+    EXPECT_EQ(notices[0].bet.size(), TForm1::kMaxBetLength);
 }
 
 // Past the bound the text seen longest ago is forgotten; seeing a text again
