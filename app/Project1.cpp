@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -102,13 +103,19 @@ int main(int argc, char** argv)
         options.serviceHost = demo->ServiceHost();
     }
 
-    TDesktopNotifier notifier;
+    // The session bus is reached at the first notice, after the login, not before the first frame.
+    std::optional<TDesktopNotifier> notifier;
     int result = 0;
     {
-        TForm1 form(TServiceUrls(options.serviceHost, options.siteHost), folders);
+        TForm1 form(TServiceUrls(options.serviceHost, options.siteHost), folders, nullptr,
+                    TFormBuild::fbLoginPageFirst);
         form.HttpClient1->SetConnection(*connection);
         if (options.notifications)
-            form.NotifyBet = [&notifier](const QString& bet, const QString& match) { notifier.NotifyBet(bet, match); };
+            form.NotifyBet = [&notifier](const QString& bet, const QString& match) {
+                if (!notifier)
+                    notifier.emplace();
+                notifier->NotifyBet(bet, match);
+            };
         PlaceLoggedOutWindow(form);
         form.show();
         result = QApplication::exec();

@@ -16,7 +16,7 @@ void TForm1::CheckRecommendedBet(int row)
         return;
     seenBets_.insert(bet);
     ListBox1->Add(bet);
-    qCDebug(lcLive) << "new recommended bet for match" << LG->Cells(0, row);
+    qCDebug(lcLive) << "new recommended bet for match" << LG->Cells(lgId, row);
     PlaySound("zvuk1");
     if (NotifyBet)
         NotifyBet(bet, LG->Cells(lgHome, row) + QStringLiteral(" – ") + LG->Cells(lgAway, row));

@@ -31,7 +31,7 @@ T* Placed(T* control, const char* name, QRect bounds, TAlign align)
 }
 }  // namespace
 
-TForm1Definition::TForm1Definition(QWidget* parent) : QWidget(parent)
+TForm1Definition::TForm1Definition(QWidget* parent, TFormBuild build) : QWidget(parent)
 {
     InitEmbeddedResources();
     setObjectName(QStringLiteral("Form1"));
@@ -44,25 +44,42 @@ TForm1Definition::TForm1Definition(QWidget* parent) : QWidget(parent)
     setAutoFillBackground(true);
     resize(kWindowWidth, kWindowHeight);
 
-    // Laid out once the whole tree stands at its designed positions.
+    {
+        // Laid out once the whole tree stands at its designed positions.
+        const TAlignLock lock;
+        CreateComponents();
+        Page = NewPageControl(this, "Page", QRect(0, 0, kDesignWidth, kDesignHeight), alClient);
+        skSkinTabSheet1 = NewPage(Page, "skSkinTabSheet1", QStringLiteral("About"), 6);
+        skSkinTabSheet2 = NewPage(Page, "skSkinTabSheet2", QStringLiteral("Stats"), 1);
+        skSkinTabSheet3 = NewPage(Page, "skSkinTabSheet3", QStringLiteral("Live"), 5);
+        skSkinTabSheet4 = NewPage(Page, "skSkinTabSheet4", QStringLiteral("Radar"), 4);
+        skSkinTabSheet5 = NewPage(Page, "skSkinTabSheet5", QStringLiteral("Report"), 3);
+        CreateAboutPage();
+        if (build == TFormBuild::fbWhole)
+            CreateOtherPages();
+        Page->SetActivePage(skSkinTabSheet1);
+    }
+
+    // Unpacked once the tree stands, so every skinned control hears of the new skin.
+    skCompressedStoredSkin1->SetCompressedData(OrangeSkinCompressedData());
+    skSkinData1->SetCompressedStoredSkin(skCompressedStoredSkin1);
+}
+
+void TForm1Definition::BuildPages()
+{
+    if (PagesBuilt())
+        return;
     const TAlignLock lock;
-    CreateComponents();
-    Page = NewPageControl(this, "Page", QRect(0, 0, kDesignWidth, kDesignHeight), alClient);
-    skSkinTabSheet1 = NewPage(Page, "skSkinTabSheet1", QStringLiteral("About"), 6);
-    skSkinTabSheet2 = NewPage(Page, "skSkinTabSheet2", QStringLiteral("Stats"), 1);
-    skSkinTabSheet3 = NewPage(Page, "skSkinTabSheet3", QStringLiteral("Live"), 5);
-    skSkinTabSheet4 = NewPage(Page, "skSkinTabSheet4", QStringLiteral("Radar"), 4);
-    skSkinTabSheet5 = NewPage(Page, "skSkinTabSheet5", QStringLiteral("Report"), 3);
-    CreateAboutPage();
+    CreateOtherPages();
+}
+
+void TForm1Definition::CreateOtherPages()
+{
+    LoadFlagImages(*ImageList1);
     CreateStatsPage();
     CreateLivePage();
     CreateRadarPage();
     CreateReportPage();
-    Page->SetActivePage(skSkinTabSheet1);
-
-    // Unpacked once the whole tree stands, so every skinned control hears of the new skin.
-    skCompressedStoredSkin1->SetCompressedData(OrangeSkinCompressedData());
-    skSkinData1->SetCompressedStoredSkin(skCompressedStoredSkin1);
 }
 
 TForm1Definition::~TForm1Definition()
@@ -89,7 +106,6 @@ void TForm1Definition::CreateComponents()
 
     ImageList1 = new TImageList(this);
     ImageList1->setObjectName(QStringLiteral("ImageList1"));
-    LoadFlagImages(*ImageList1);
     ImageList2 = new TImageList(this);
     ImageList2->setObjectName(QStringLiteral("ImageList2"));
     LoadTabImages(*ImageList2);
