@@ -14,6 +14,7 @@
 #include "toolkit/Timer.h"
 
 #include <QWidget>
+#include <vector>
 
 class TskSkinData;
 class TskCompressedStoredSkin;
@@ -194,6 +195,12 @@ private:
     void CreateLivePage();
     void CreateRadarPage();
     void CreateReportPage();
+
+    // The helpers' controls get the skin after all their own settings, as when it is
+    // unpacked after the tree: a skin there earlier sizes labels before they opt out.
+    void Skin(TskSkinProperties* control);
+    void ApplySkin();
+    std::vector<TskSkinProperties*> unskinned_;
 
     TskSkinPanel* NewPanel(QWidget* parent, const char* name, QRect bounds, TAlign align, bool skinned = true);
     TskSkinLabel* NewSkinFontLabel(QWidget* parent, const char* name, QRect bounds, TAlign align,

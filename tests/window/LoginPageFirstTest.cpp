@@ -10,7 +10,7 @@ namespace {
 
 // Every control below the window: name, class, place, shown or not, and for
 // a grid its number of columns.
-QStringList ControlTree(const QWidget& window)
+std::string ControlTree(const QWidget& window)
 {
     QStringList tree;
     for (const QWidget* w : window.findChildren<QWidget*>()) {
@@ -26,14 +26,14 @@ QStringList ControlTree(const QWidget& window)
         tree.append(line);
     }
     tree.sort();
-    return tree;
+    return tree.join('\n').toStdString();
 }
 
 }  // namespace
 
 TEST_F(WindowTest, LoginPageFirstStartsWithTheLoginPageAloneAndBuildsTheSameWindowLater)
 {
-    TForm1Definition whole;
+    TForm1 whole(TServiceUrls(demo.Host(), "www.hoopline.test"));
     TForm1& f = Open({}, TFormBuild::fbLoginPageFirst);
 
     EXPECT_FALSE(f.PagesBuilt());
@@ -51,7 +51,7 @@ TEST_F(WindowTest, LoginPageFirstStartsWithTheLoginPageAloneAndBuildsTheSameWind
     EXPECT_EQ(ControlTree(f), ControlTree(whole));
     // Built after the skin was unpacked, the late controls still draw with it.
     for (int i : {TForm1::pgStats, TForm1::pgLive, TForm1::pgRadar, TForm1::pgReport})
-        EXPECT_EQ(f.Page->Pages(i)->grab().toImage(), whole.Page->Pages(i)->grab().toImage()) << "page " << i;
+        EXPECT_TRUE(f.Page->Pages(i)->grab().toImage() == whole.Page->Pages(i)->grab().toImage()) << "page " << i;
     EXPECT_EQ(f.countsoon->Caption(), "Count: 0");
     EXPECT_EQ(f.StatPage->ActivePage(), f.skSkinTabSheet6);
 }
