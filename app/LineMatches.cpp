@@ -61,49 +61,49 @@ void TForm1::FillLineMatches(std::string_view body)
     RG->BeginUpdate();
     RX->ClearRows();
     RG->ClearRows();
-    const bool cut = AddListRows(body, [this](std::string_view record) { AddLineMatch(record); });
+    TCellTexts texts;
+    const bool cut = AddListRows(body, [this, &texts](std::string_view record) { AddLineMatch(record, texts); });
     RG->EndUpdate();
     RX->EndUpdate();
     ShowCount(*countsoon, RX->RowCount(), cut);
     ShowCount(*countsoon2, RG->RowCount(), cut);
 }
 
-void TForm1::AddLineMatch(std::string_view record)
+// Each text is converted once and the two grids share it; so do the rows that repeat it.
+void TForm1::AddLineMatch(std::string_view record, TCellTexts& texts)
 {
     RX->AddRow();
     RG->AddRow();
     const int r = RX->RowCount() - 1;
     const auto element = [record](std::string_view name) { return ExtractElement(record, name); };
+    const auto both = [&](int rxCol, int rgCol, const QString& text) {
+        RX->SetCells(rxCol, r, text);
+        RG->SetCells(rgCol, r, text);
+    };
     const std::string_view country = element("country");
     const std::string_view kf = element("LIVE_KF");
-    const QString competition = CompetitionText(country, element("liga"));
+    const QString& competition = texts.Competition(country, element("liga"));
 
-    SetElementCell(*RX, rxId, r, element("id"));
-    SetElementCell(*RG, rgId, r, element("id"));
+    both(rxId, rgId, ElementText(element("id")));  // ids are unique: no pool
     SetFlagCell(*RX, rxFlag, r, country);
     RX->Cell(rxFlag, r).SetHint(competition);
     SetFlagCell(*RG, rgFlag, r, country);
     RG->SetCells(rgLeague, r, competition);
-    for (int i = 0; i < int(kMatchTexts.size()); ++i) {
-        const std::string_view text = element(kMatchTexts[std::size_t(i)]);
-        SetElementCell(*RX, rxDate + i, r, text);
-        SetElementCell(*RG, rgDate + i, r, text);
-    }
+    for (int i = 0; i < int(kMatchTexts.size()); ++i)
+        both(rxDate + i, rgDate + i, texts.Text(element(kMatchTexts[std::size_t(i)])));
 
     const TPairParts forecast = SplitPair(element("forecast"), ":");
     const TPairParts percent = SplitPair(element("precent"), "-");
-    SetElementCell(*RG, rgForecast1, r, forecast.first);
-    SetElementCell(*RG, rgForecast2, r, forecast.second);
-    SetElementCell(*RG, rgPercent1, r, percent.first);
-    SetElementCell(*RG, rgPercent2, r, percent.second);
-    SetElementCell(*RG, rgLatest1, r, element("latest1"));
-    SetElementCell(*RG, rgLatest2, r, element("latest2"));
-    SetElementCell(*RG, rgH2H, r, element("h2h"));
+    RG->SetCells(rgForecast1, r, texts.Text(forecast.first));
+    RG->SetCells(rgForecast2, r, texts.Text(forecast.second));
+    RG->SetCells(rgPercent1, r, texts.Text(percent.first));
+    RG->SetCells(rgPercent2, r, texts.Text(percent.second));
+    RG->SetCells(rgLatest1, r, texts.Text(element("latest1")));
+    RG->SetCells(rgLatest2, r, texts.Text(element("latest2")));
+    RG->SetCells(rgH2H, r, texts.Text(element("h2h")));
 
     if (kf.empty())
         return;
     for (int i = 0; i < int(kLineOdds.size()); ++i)
-        SetElementCell(*RG, rgHand1 + i, r, ExtractElement(kf, kLineOdds[std::size_t(i)]));
-    for (int i = 0; i < int(kLineOdds.size()); ++i)
-        SetElementCell(*RX, rxHand1 + i, r, ExtractElement(kf, kLineOdds[std::size_t(i)]));
+        both(rxHand1 + i, rgHand1 + i, texts.Text(ExtractElement(kf, kLineOdds[std::size_t(i)])));
 }

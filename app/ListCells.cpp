@@ -25,6 +25,27 @@ QString ElementText(std::string_view bytes)
     return FromAnsi(bytes);
 }
 
+const QString& TCellTexts::Text(std::string_view bytes)
+{
+    const auto [it, added] = texts_.try_emplace(bytes);
+    if (added)
+        it->second = ElementText(bytes);
+    return it->second;
+}
+
+const QString& TCellTexts::Competition(std::string_view country, std::string_view liga)
+{
+    // The country's length first: no two pairs make the same key, whatever bytes they hold.
+    std::string key = std::to_string(country.size());
+    key += ':';
+    key += country;
+    key += liga;
+    const auto [it, added] = competitions_.try_emplace(std::move(key));
+    if (added)
+        it->second = CompetitionText(country, liga);
+    return it->second;
+}
+
 void SetElementCell(TDataGrid& grid, int col, int row, std::string_view bytes)
 {
     grid.SetCells(col, row, ElementText(bytes));

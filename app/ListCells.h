@@ -5,9 +5,11 @@
 #include "app/TaggedText.h"
 #include "grid/DgGrid.h"
 
+#include <QString>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 class TRequestRunner;
 class TskSkinLabel;
@@ -25,6 +27,21 @@ TListDocument FetchListDocument(TRequestRunner& requests, THttpClient& client, c
 
 // Element text (Windows-1251) as shown in a cell.
 QString ElementText(std::string_view bytes);
+
+// Element texts as cells show them, each converted once while one document
+// fills its lists: equal texts share one QString, so a long list holds each
+// league, date, team or odds text once however many rows show it. The texts
+// are keyed by views into the document, which must outlive the pool.
+class TCellTexts {
+public:
+    const QString& Text(std::string_view bytes);
+    // "country. liga", shared the same way.
+    const QString& Competition(std::string_view country, std::string_view liga);
+
+private:
+    std::unordered_map<std::string_view, QString> texts_;
+    std::unordered_map<std::string, QString> competitions_;
+};
 
 // Writes `bytes` into a text cell.
 void SetElementCell(TDataGrid& grid, int col, int row, std::string_view bytes);

@@ -29,7 +29,6 @@ static_assert(kLiveOdds.size() == lgColumnCount - lgWin1);
 
 constexpr TColor kBelowPace = 0xB8A9ED;
 constexpr TColor kAbovePace = 0xB7FFB7;
-constexpr int kRefreshSeconds = 60;
 
 // The tint of a finished quarter: none for the quarter in play, a quarter
 // without points, or one right on the pace.

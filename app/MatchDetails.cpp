@@ -8,6 +8,7 @@
 #include "app/Unit1.h"
 #include "toolkit/CodePage.h"
 #include "ui/MatchGridColumns.h"
+#include "ui/StatsGridColumns.h"
 
 
 namespace {
@@ -51,19 +52,19 @@ void ShowLeagueTable(std::string_view stat, const TTableSide& side, TDataGrid& s
     const std::string_view country = ExtractElement(t, "country");
     side.table->SetRowCount(1);
     side.title->SetRowCount(1);
-    SetFlagCell(*side.title, 0, 0, country);
-    side.title->SetCells(1, 0, CountryFlagIndex(country) == 0 ? QStringLiteral("Unknown")
+    SetFlagCell(*side.title, tnFlag, 0, country);
+    side.title->SetCells(tnTournament, 0, CountryFlagIndex(country) == 0 ? QStringLiteral("Unknown")
                                                                 : CompetitionText(country, ExtractElement(t, "liga")));
-    int col = 0;
+    int col = tbPlace;
     for (const char* name : {"num", "game", "win", "loss", "goals", "pts"})
         SetElementCell(*side.table, col++, 0, ExtractElement(t, name));
 
-    sg.SetCells(1, side.sgRow, Percent(ExtractElement(stat, side.winners)));
-    SetElementCell(sg, 2, side.sgRow, ExtractElement(t, "win"));
-    SetElementCell(sg, 3, side.sgRow, ExtractElement(t, "loss"));
-    SetElementCell(sg, 4, side.sgRow, ExtractElement(stat, side.scored));
-    SetElementCell(sg, 5, side.sgRow, ExtractElement(stat, side.conceded));
-    SetElementCell(sg, 6, side.sgRow, ExtractElement(stat, "avgtotals"));
+    sg.SetCells(sgWinPercent, side.sgRow, Percent(ExtractElement(stat, side.winners)));
+    SetElementCell(sg, sgWin, side.sgRow, ExtractElement(t, "win"));
+    SetElementCell(sg, sgLoss, side.sgRow, ExtractElement(t, "loss"));
+    SetElementCell(sg, sgTotal1, side.sgRow, ExtractElement(stat, side.scored));
+    SetElementCell(sg, sgTotal2, side.sgRow, ExtractElement(stat, side.conceded));
+    SetElementCell(sg, sgAvgTotal, side.sgRow, ExtractElement(stat, "avgtotals"));
 }
 
 }  // namespace
@@ -110,7 +111,7 @@ void TForm1::ClearMatchDetails()
     SG->AddRow(5);
     int row = 0;
     for (const char* title : {"Head-To-Head", "Latest Home", "Latest Away", "Tornament Home", "Tornament Away"})
-        SG->SetCells(0, row++, QString::fromLatin1(title));
+        SG->SetCells(sgType, row++, QString::fromLatin1(title));
 }
 
 bool TForm1::ShowMatchDetails(TDataGrid* grid, int row)
@@ -150,22 +151,22 @@ void TForm1::FillMatchDetails(std::string_view body, const QString& odds1, const
 
     // "-" is the service's "no odds": the list row's pre-match odds stand in.
     KFGrid->SetRowCount(1);
-    SetElementCell(*KFGrid, 0, 0, ExtractElement(stat, "kf1"));
-    SetElementCell(*KFGrid, 1, 0, ExtractElement(stat, "kf2"));
-    if (KFGrid->Cells(0, 0) == QLatin1String("-"))
-        KFGrid->SetCells(0, 0, odds1);
-    if (KFGrid->Cells(1, 0) == QLatin1String("-"))
-        KFGrid->SetCells(1, 0, odds2);
+    SetElementCell(*KFGrid, kfWin1, 0, ExtractElement(stat, "kf1"));
+    SetElementCell(*KFGrid, kfWin2, 0, ExtractElement(stat, "kf2"));
+    if (KFGrid->Cells(kfWin1, 0) == QLatin1String("-"))
+        KFGrid->SetCells(kfWin1, 0, odds1);
+    if (KFGrid->Cells(kfWin2, 0) == QLatin1String("-"))
+        KFGrid->SetCells(kfWin2, 0, odds2);
 
     MatchGrid->SetRowCount(1);
-    SetElementCell(*MatchGrid, 0, 0, ExtractElement(stat, "id"));
-    SetElementCell(*MatchGrid, 1, 0, ExtractElement(stat, "date"));
-    SetElementCell(*MatchGrid, 2, 0, ExtractElement(stat, "time"));
+    SetElementCell(*MatchGrid, mgId, 0, ExtractElement(stat, "id"));
+    SetElementCell(*MatchGrid, mgDate, 0, ExtractElement(stat, "date"));
+    SetElementCell(*MatchGrid, mgTime, 0, ExtractElement(stat, "time"));
     const std::string_view country = ExtractElement(stat, "country");
-    SetFlagCell(*MatchGrid, 3, 0, country);
-    MatchGrid->SetCells(4, 0, CompetitionText(country, ExtractElement(stat, "liga")));
-    MatchGrid->SetCells(6, 0, QStringLiteral("SOON"));
-    MatchGrid->Cell(6, 0).SetColor(clBlue);
+    SetFlagCell(*MatchGrid, mgFlag, 0, country);
+    MatchGrid->SetCells(mgTournament, 0, CompetitionText(country, ExtractElement(stat, "liga")));
+    MatchGrid->SetCells(mgStatus, 0, QStringLiteral("SOON"));
+    MatchGrid->Cell(mgStatus, 0).SetColor(clBlue);
 
     ShowLeagueTable(stat, {"table1", Table1, TableName1, sgHomeTable, "winners1", "hz", "hp"}, *SG);
     ShowLeagueTable(stat, {"table2", Table2, TableName2, sgAwayTable, "winners2", "az", "ap"}, *SG);

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -106,15 +107,23 @@ int main(int argc, char** argv)
         options.serviceHost = demo->ServiceHost();
     }
 
-    TDesktopNotifier notifier;
+    // The session bus is reached at the first notice, after the login, not before the first frame.
+    std::optional<TDesktopNotifier> notifier;
     int result = 0;
     {
-        TForm1 form(TServiceUrls(options.serviceHost, options.siteHost), folders);
+        TForm1 form(TServiceUrls(options.serviceHost, options.siteHost), folders, nullptr,
+                    TFormBuild::fbLoginPageFirst);
         form.HttpClient1->SetConnection(connection);
         if (options.notifications) {
-            form.NotifyBet = [&notifier](const TBetNotice& notice) { notifier.NotifyBet(notice); };
-            form.NotifyMoreBets = [&notifier](int count) { notifier.NotifyMoreBets(count); };
-            notifier.Actions().OnOpen = [&form](const TBetNotice& notice) { form.OpenBetFromNotice(notice); };
+            const auto reach = [&notifier, &form]() -> TDesktopNotifier& {
+                if (!notifier) {
+                    notifier.emplace();
+                    notifier->Actions().OnOpen = [&form](const TBetNotice& notice) { form.OpenBetFromNotice(notice); };
+                }
+                return *notifier;
+            };
+            form.NotifyBet = [reach](const TBetNotice& notice) { reach().NotifyBet(notice); };
+            form.NotifyMoreBets = [reach](int count) { reach().NotifyMoreBets(count); };
         }
         PlaceLoggedOutWindow(form);
         form.show();

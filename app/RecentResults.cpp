@@ -3,11 +3,11 @@
 #include "app/ListCells.h"
 #include "app/TaggedText.h"
 #include "app/Unit1.h"
+#include "ui/StatsGridColumns.h"
 
 namespace {
 
 constexpr int kStripLength = 6;
-constexpr int kRezCol = 6;
 
 struct TResultList {
     const char* element;
@@ -36,21 +36,21 @@ void ShowResultList(std::string_view stat, const TResultList& list, TDataGrid& s
         }
         strip.SetRowCount(2);
         const int r = grid.AddRow();
-        SetElementCell(grid, 0, r, ExtractElement(rec, "date"));
-        grid.Cell(1, r).SetAsInteger(0);
-        int col = 2;
+        SetElementCell(grid, rsDate, r, ExtractElement(rec, "date"));
+        grid.Cell(rsFlag, r).SetAsInteger(0);
+        int col = rsHome;
         for (const char* name : {"home", "away", "score", "q"})
             SetElementCell(grid, col++, r, ExtractElement(rec, name));
 
         const std::string_view code = ExtractElement(rec, "itog");
         if (code == list.win || code == list.loss) {
-            SetElementCell(grid, kRezCol, r, code);
-            grid.Cell(kRezCol, r).SetColor(code == list.win ? clLime : clRed);
+            SetElementCell(grid, rsRez, r, code);
+            grid.Cell(rsRez, r).SetColor(code == list.win ? clLime : clRed);
         }
         if (index < kStripLength) {
             // The strip shows any code, even one the grid leaves out.
             SetElementCell(strip, index, 0, code);
-            strip.Cell(index, 0).SetColor(grid.Cell(kRezCol, r).Color());
+            strip.Cell(index, 0).SetColor(grid.Cell(rsRez, r).Color());
             SetElementCell(strip, index, 1, ExtractElement(rec, "score"));
         }
     }
@@ -58,9 +58,9 @@ void ShowResultList(std::string_view stat, const TResultList& list, TDataGrid& s
     list.tab->SetCaption(ResultsTabCaption(list.tab->Caption(), cut));
 
     const std::string_view summary = ExtractElement(stat, list.summary);
-    sg.SetCells(1, list.sgRow, ElementText(ExtractElement(summary, "winner1")) + QStringLiteral("%"));
+    sg.SetCells(sgWinPercent, list.sgRow, ElementText(ExtractElement(summary, "winner1")) + QStringLiteral("%"));
     const std::string p = list.prefix;
-    int col = 2;
+    int col = sgWin;
     for (const char* suffix : {"_win", "_loss", "_t1", "_t2", "_at", "_q1", "_q2", "_q3", "_q4"})
         SetElementCell(sg, col++, list.sgRow, ExtractElement(summary, p + suffix));
 }

@@ -22,7 +22,7 @@ void TForm1::CheckRecommendedBet(int row)
     const QString bet = LG->Cells(lgBet, row).left(kMaxBetLength);
     if (bet.isEmpty() || !seenBets_.Remember(bet))
         return;
-    qCDebug(lcLive) << "new recommended bet for match" << LG->Cells(0, row);
+    qCDebug(lcLive) << "new recommended bet for match" << LG->Cells(lgId, row);
     LG->Cell(lgBet, row).SetColor(kNewBet);
     newBetRows_.push_back(row);
 }

@@ -14,8 +14,8 @@
 #include <QKeyEvent>
 #include <QTimer>
 
-TForm1::TForm1(const TServiceUrls& urls, const TUserFolders& folders, QWidget* parent)
-    : TForm1Definition(parent),
+TForm1::TForm1(const TServiceUrls& urls, const TUserFolders& folders, QWidget* parent, TFormBuild build)
+    : TForm1Definition(parent, build),
       HttpClient1(new THttpClient(this)),
       Requests(new TRequestRunner(this, Page)),
       urls_(urls),
@@ -38,8 +38,24 @@ TForm1::TForm1(const TServiceUrls& urls, const TUserFolders& folders, QWidget* p
     skSkinLinkLabel1->SetURL(home);
 
     skSkinXFormButton1->OnClick = [this](QObject* s) { skSkinXFormButton1Click(s); };
-    skSkinXFormButton2->OnClick = [this](QObject* s) { skSkinXFormButton2Click(s); };
     Timer1->OnTimer = [this](QObject* s) { Timer1Timer(s); };
+    if (PagesBuilt())
+        ConnectPages();
+
+    FormCreate();
+}
+
+void TForm1::EnsurePages()
+{
+    if (PagesBuilt())
+        return;
+    BuildPages();
+    ConnectPages();
+}
+
+void TForm1::ConnectPages()
+{
+    skSkinXFormButton2->OnClick = [this](QObject* s) { skSkinXFormButton2Click(s); };
     RX->OnCellDblClick = [this](QObject* s, int c, int r) { RXCellDblClick(s, c, r); };
     RG->OnCellDblClick = [this](QObject* s, int c, int r) { RGCellDblClick(s, c, r); };
     for (TDataGrid* grid : {LG, LGG})
@@ -47,8 +63,6 @@ TForm1::TForm1(const TServiceUrls& urls, const TUserFolders& folders, QWidget* p
     for (TDataGrid* grid : findChildren<TDataGrid*>())
         SortNaturally(*grid);
     RememberColumnWidths();
-
-    FormCreate();
 }
 
 TForm1::~TForm1()
@@ -79,7 +93,7 @@ void TForm1::FormCreate()
     Page->Pages(pgAbout)->SetTabVisible(true);
     LoadSavedCredentials();
     Page->SetActivePageIndex(pgAbout);
-    LiveCountdown = 60;
+    LiveCountdown = kRefreshSeconds;
 }
 
 void TForm1::LoadSavedCredentials()
@@ -234,6 +248,7 @@ void TForm1::skSkinXFormButton1Click(QObject*)
 
 void TForm1::EnterLoggedInState(std::string_view body)
 {
+    EnsurePages();
     setWindowTitle(QStringLiteral("Hoopline (") + FromAnsi(ExtractElement(body, "PODPISKA")) + QStringLiteral(")"));
     RememberOrForgetCredentials();
     LoadLineMatches();

@@ -18,19 +18,22 @@
 #include <string_view>
 #include <vector>
 
+class TCellTexts;
+
 class TForm1 : public TForm1Definition {
     Q_OBJECT
 public:
     // Page indices of `Page`.
     enum { pgAbout, pgStats, pgLive, pgRadar, pgReport };
 
-    // Builds the whole window, then puts it into the logged-out state. The
-    // credentials and logo files live in `folders` (by default the current directory).
-    explicit TForm1(const TServiceUrls& urls, const TUserFolders& folders = {}, QWidget* parent = nullptr);
+    // Builds the window (all of it, or the login page first: `build`), then puts it into
+    // the logged-out state. The credentials and logo files live in `folders` (by
+    // default the current directory).
+    explicit TForm1(const TServiceUrls& urls, const TUserFolders& folders = {}, QWidget* parent = nullptr,
+                    TFormBuild build = TFormBuild::fbWhole);
     ~TForm1() override;
 
     const TServiceUrls& Urls() const { return urls_; }
-    const TUserFolders& Folders() const { return folders_; }
     THttpClient* HttpClient1;
     // Every request of the window waits through it, so the window stays painted.
     TRequestRunner* Requests;
@@ -38,6 +41,8 @@ public:
     // Session state, sent with every service request once logged in.
     std::string SessionLogin;
     std::string SessionPassword;
+    // Seconds between two live refreshes: the countdown starts from it.
+    static constexpr int kRefreshSeconds = 60;
     int LiveCountdown = 0;
     // Where the remembered password goes when the desktop has a keyring; tests
     // replace it before the window's first event.
@@ -111,6 +116,9 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    // The pages after the login page, built and connected if they are not yet.
+    void EnsurePages();
+    void ConnectPages();
     bool PassVersionGate();
     TMarkerState ProbeVersionThroughRequests(const std::string& url, std::optional<EHttpError>* failure);
     void EnterLoggedInState(std::string_view body);
@@ -136,7 +144,7 @@ private:
     void ShowTeamLogos(std::string_view stat);
     void ShowRecentResults(std::string_view stat);
 
-    void AddLineMatch(std::string_view record);
+    void AddLineMatch(std::string_view record, TCellTexts& texts);
     void AddLiveMatch(std::string_view record);
     void MarkQuarters(int row, std::string_view record);
     void AnnounceNewBets();

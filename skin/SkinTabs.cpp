@@ -597,6 +597,7 @@ TskSkinUpDown::TskSkinUpDown(QWidget* parent) : TskSkinCustomControl(parent)
     SetSkinDataName(QStringLiteral("hupdown"));
     resize(25, 50);
     setMouseTracking(true);
+    repeat_.setParent(this);  // a child, so that tests can drive the repeat without waiting
     connect(&repeat_, &QTimer::timeout, this, &TskSkinUpDown::Repeat);
 }
 

@@ -13,14 +13,6 @@ void TImage::SetPicture(const QImage& picture)
     update();
 }
 
-bool TImage::LoadFromFile(const QString& fileName)
-{
-    QImage img;
-    const bool ok = img.load(fileName);
-    SetPicture(ok ? img : QImage());
-    return ok;
-}
-
 void TImage::SetStretch(bool v)
 {
     stretch_ = v;

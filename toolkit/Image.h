@@ -11,8 +11,6 @@ public:
 
     const QImage& Picture() const { return picture_; }
     void SetPicture(const QImage& picture);
-    // Loads a picture file; a file that cannot be read leaves the control empty.
-    bool LoadFromFile(const QString& fileName);
 
     bool Stretch() const { return stretch_; }
     void SetStretch(bool v);

@@ -2,10 +2,12 @@
 
 #include "toolkit/ImageList.h"
 
+#include <QBuffer>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QImageReader>
 #include <QPixmap>
 #include <QtEndian>
 
@@ -118,10 +120,22 @@ QImage DecodeIconBitmap(const QByteArray& dib)
     return image;
 }
 
+// Our own pictures are read in the format they are stored in, never guessed:
+// guessing loads every image plugin installed.
+QImage ReadKnownFormat(QIODevice* device, const QByteArray& format)
+{
+    QImageReader reader(device, format);
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 QImage DecodeIconImage(const QByteArray& stored)
 {
-    if (stored.startsWith("\x89PNG"))
-        return QImage::fromData(stored, "PNG");
+    if (stored.startsWith("\x89PNG")) {
+        QBuffer buffer;
+        buffer.setData(stored);
+        return ReadKnownFormat(&buffer, "png");
+    }
     return DecodeIconBitmap(stored);
 }
 
@@ -151,7 +165,10 @@ QCursor LoadResourceCursor(const QString& name)
 QImage LoadResourceImage(const QString& name)
 {
     const QString path = ResourcePath(name, QStringLiteral("IMAGE"));
-    return path.isEmpty() ? QImage() : QImage(path);
+    if (path.isEmpty())
+        return {};
+    QFile file(path);
+    return ReadKnownFormat(&file, QFileInfo(path).suffix().toLower().toLatin1());
 }
 
 void LoadFlagImages(TImageList& list)

@@ -31,7 +31,7 @@ T* Placed(T* control, const char* name, QRect bounds, TAlign align)
 }
 }  // namespace
 
-TForm1Definition::TForm1Definition(QWidget* parent) : QWidget(parent)
+TForm1Definition::TForm1Definition(QWidget* parent, TFormBuild build) : QWidget(parent)
 {
     InitEmbeddedResources();
     setObjectName(QStringLiteral("Form1"));
@@ -44,7 +44,7 @@ TForm1Definition::TForm1Definition(QWidget* parent) : QWidget(parent)
     setAutoFillBackground(true);
     resize(kWindowWidth, kWindowHeight);
 
-    // Laid out once the whole tree stands at its designed positions.
+    // Laid out once the whole tree stands at its designed positions, skinned.
     const TAlignLock lock;
     CreateComponents();
     Page = NewPageControl(this, "Page", QRect(0, 0, kDesignWidth, kDesignHeight), alClient);
@@ -54,15 +54,32 @@ TForm1Definition::TForm1Definition(QWidget* parent) : QWidget(parent)
     skSkinTabSheet4 = NewPage(Page, "skSkinTabSheet4", QStringLiteral("Radar"), 4);
     skSkinTabSheet5 = NewPage(Page, "skSkinTabSheet5", QStringLiteral("Report"), 3);
     CreateAboutPage();
+    if (build == TFormBuild::fbWhole)
+        CreateOtherPages();
+    Page->SetActivePage(skSkinTabSheet1);
+    ApplySkin();
+
+    // Unpacked once the tree stands, so every skinned control hears of the new skin.
+    skCompressedStoredSkin1->SetCompressedData(OrangeSkinCompressedData());
+    skSkinData1->SetCompressedStoredSkin(skCompressedStoredSkin1);
+}
+
+void TForm1Definition::BuildPages()
+{
+    if (PagesBuilt())
+        return;
+    const TAlignLock lock;
+    CreateOtherPages();
+    ApplySkin();
+}
+
+void TForm1Definition::CreateOtherPages()
+{
+    LoadFlagImages(*ImageList1);
     CreateStatsPage();
     CreateLivePage();
     CreateRadarPage();
     CreateReportPage();
-    Page->SetActivePage(skSkinTabSheet1);
-
-    // Unpacked once the whole tree stands, so every skinned control hears of the new skin.
-    skCompressedStoredSkin1->SetCompressedData(OrangeSkinCompressedData());
-    skSkinData1->SetCompressedStoredSkin(skCompressedStoredSkin1);
 }
 
 TForm1Definition::~TForm1Definition()
@@ -89,7 +106,6 @@ void TForm1Definition::CreateComponents()
 
     ImageList1 = new TImageList(this);
     ImageList1->setObjectName(QStringLiteral("ImageList1"));
-    LoadFlagImages(*ImageList1);
     ImageList2 = new TImageList(this);
     ImageList2->setObjectName(QStringLiteral("ImageList2"));
     LoadTabImages(*ImageList2);
@@ -102,11 +118,23 @@ void TForm1Definition::CreateComponents()
 
 // ---- helpers ----
 
+void TForm1Definition::Skin(TskSkinProperties* control)
+{
+    unskinned_.push_back(control);
+}
+
+void TForm1Definition::ApplySkin()
+{
+    for (TskSkinProperties* control : unskinned_)
+        control->SetSkinData(skSkinData1);
+    unskinned_.clear();
+}
+
 TskSkinPanel* TForm1Definition::NewPanel(QWidget* parent, const char* name, QRect bounds, TAlign align, bool skinned)
 {
     auto* panel = new TskSkinPanel(parent);
     if (skinned)
-        panel->SetSkinData(skSkinData1);
+        Skin(panel);
     panel->SetCaption(QString::fromLatin1(name));
     return Placed(panel, name, bounds, align);
 }
@@ -115,7 +143,7 @@ TskSkinLabel* TForm1Definition::NewSkinFontLabel(QWidget* parent, const char* na
                                                  const QString& caption)
 {
     auto* label = new TskSkinLabel(parent);
-    label->SetSkinData(skSkinData1);
+    Skin(label);
     label->SetAlignment(taCenter);
     label->SetDefaultFont(kSkinFont);
     label->SetCaption(caption);
@@ -146,7 +174,7 @@ TskSkinXFormButton* TForm1Definition::NewButton(QWidget* parent, const char* nam
                                                 const QString& caption, const char* skinName)
 {
     auto* button = new TskSkinXFormButton(parent);
-    button->SetSkinData(skSkinData1);
+    Skin(button);
     button->SetSkinDataName(QString::fromLatin1(skinName));
     button->setCursor(StockCursor(crHandPoint));
     button->SetDefaultFont(kSkinFont);
@@ -164,7 +192,7 @@ TDataGrid* TForm1Definition::NewGrid(QWidget* parent, const char* name, QRect bo
 TskSkinPageControl* TForm1Definition::NewPageControl(QWidget* parent, const char* name, QRect bounds, TAlign align)
 {
     auto* control = new TskSkinPageControl(parent);
-    control->SetSkinData(skSkinData1);
+    Skin(control);
     control->SetImages(ImageList2);
     control->SetDefaultFont(Arial(14, 0, clBtnText));
     control->SetUseSkinFont(true);

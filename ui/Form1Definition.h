@@ -1,7 +1,7 @@
 #pragma once
 // The main window's whole control tree: every page, panel, splitter, label,
-// button, edit, picture, list box and grid, created at once, parents before
-// children, and reachable by name. The window's logic derives from it.
+// button, edit, picture, list box and grid, parents before children, and
+// reachable by name. The window's logic derives from it.
 #include "grid/DgGrid.h"
 #include "skin/SkinBoxCtrls.h"
 #include "skin/SkinCtrls.h"
@@ -14,15 +14,25 @@
 #include "toolkit/Timer.h"
 
 #include <QWidget>
+#include <vector>
 
 class TskSkinData;
 class TskCompressedStoredSkin;
 
+// What the constructor builds. The program starts with the login page alone so
+// that its first frame comes sooner; the other pages follow at the login.
+enum class TFormBuild { fbWhole, fbLoginPageFirst };
+
 class TForm1Definition : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm1Definition(QWidget* parent = nullptr);
+    explicit TForm1Definition(QWidget* parent = nullptr, TFormBuild build = TFormBuild::fbWhole);
     ~TForm1Definition() override;
+
+    // Builds the Stats, Live, Radar and Report pages and the flag images, once;
+    // until then their controls are null (the tab sheets themselves always exist).
+    void BuildPages();
+    bool PagesBuilt() const { return RX != nullptr; }
 
     // Client size at design time.
     static constexpr int kDesignWidth = 1017;
@@ -59,121 +69,122 @@ public:
     TskSkinLinkLabel* skSkinLinkLabel1;
 
     // ---- Stats: upcoming-match column ----
-    TskSkinPanel* skSkinPanel1;
-    TskSkinPanel* skSkinPanel3;
-    TskSkinXFormButton* skSkinXFormButton2;
-    TskSkinLabel* countsoon;
+    TskSkinPanel* skSkinPanel1 = nullptr;
+    TskSkinPanel* skSkinPanel3 = nullptr;
+    TskSkinXFormButton* skSkinXFormButton2 = nullptr;
+    TskSkinLabel* countsoon = nullptr;
     // Says when the last load of the list failed; empty otherwise.
-    TskSkinLabel* LineNotice;
-    TDataGrid* RX;
-    TskSkinSplitter* skSkinSplitter1;
+    TskSkinLabel* LineNotice = nullptr;
+    TDataGrid* RX = nullptr;
+    TskSkinSplitter* skSkinSplitter1 = nullptr;
 
     // ---- Stats: statistics of one match ----
-    TskSkinPanel* skSkinPanel2;
-    TskSkinPanel* StatPanel;
-    TPromptLabel* StatPrompt;  // over the view until the first match is opened
-    TskSkinPanel* skSkinPanel5;
-    TDataGrid* MatchGrid;
-    TskSkinPanel* skSkinPanel6;
+    TskSkinPanel* skSkinPanel2 = nullptr;
+    TskSkinPanel* StatPanel = nullptr;
+    TPromptLabel* StatPrompt = nullptr;  // over the view until the first match is opened
+    TskSkinPanel* skSkinPanel5 = nullptr;
+    TDataGrid* MatchGrid = nullptr;
+    TskSkinPanel* skSkinPanel6 = nullptr;
     // home team
-    TskSkinPanel* skSkinPanel8;
-    TskSkinPanel* skSkinPanel13;
-    TImage* LOGO1;
-    TskSkinPanel* skSkinPanel15;
-    TskSkinLabel* Name1;
-    TskSkinLabel* Country1;
-    TskSkinPanel* skSkinPanel14;
-    TskSkinLabel* han1;
-    TskSkinLabel* Rank1;
-    TDataGrid* TableName1;
-    TDataGrid* Table1;
-    TskSkinSplitter* skSkinSplitter2;
+    TskSkinPanel* skSkinPanel8 = nullptr;
+    TskSkinPanel* skSkinPanel13 = nullptr;
+    TImage* LOGO1 = nullptr;
+    TskSkinPanel* skSkinPanel15 = nullptr;
+    TskSkinLabel* Name1 = nullptr;
+    TskSkinLabel* Country1 = nullptr;
+    TskSkinPanel* skSkinPanel14 = nullptr;
+    TskSkinLabel* han1 = nullptr;
+    TskSkinLabel* Rank1 = nullptr;
+    TDataGrid* TableName1 = nullptr;
+    TDataGrid* Table1 = nullptr;
+    TskSkinSplitter* skSkinSplitter2 = nullptr;
     // middle
-    TskSkinPanel* skSkinPanel9;
-    TskSkinPanel* skSkinPanel4;
-    TskSkinLabel* Min;
-    TskSkinLabel* Score;
-    TDataGrid* KFGrid;
-    TskSkinSplitter* skSkinSplitter3;
+    TskSkinPanel* skSkinPanel9 = nullptr;
+    TskSkinPanel* skSkinPanel4 = nullptr;
+    TskSkinLabel* Min = nullptr;
+    TskSkinLabel* Score = nullptr;
+    TDataGrid* KFGrid = nullptr;
+    TskSkinSplitter* skSkinSplitter3 = nullptr;
     // away team
-    TskSkinPanel* skSkinPanel7;
-    TskSkinPanel* skSkinPanel10;
-    TskSkinPanel* skSkinPanel11;
-    TskSkinLabel* han2;
-    TskSkinLabel* Rank2;
-    TskSkinPanel* skSkinPanel12;
-    TskSkinLabel* Name2;
-    TskSkinLabel* Country2;
-    TImage* LOGO2;
-    TDataGrid* TableName2;
-    TDataGrid* Table2;
+    TskSkinPanel* skSkinPanel7 = nullptr;
+    TskSkinPanel* skSkinPanel10 = nullptr;
+    TskSkinPanel* skSkinPanel11 = nullptr;
+    TskSkinLabel* han2 = nullptr;
+    TskSkinLabel* Rank2 = nullptr;
+    TskSkinPanel* skSkinPanel12 = nullptr;
+    TskSkinLabel* Name2 = nullptr;
+    TskSkinLabel* Country2 = nullptr;
+    TImage* LOGO2 = nullptr;
+    TDataGrid* TableName2 = nullptr;
+    TDataGrid* Table2 = nullptr;
     // form strips
-    TskSkinPanel* skSkinPanel19;
-    TskSkinPanel* skSkinPanel20;
-    TskSkinXFormButton* skSkinXFormButton6;
-    TDataGrid* LG1;
-    TskSkinSplitter* skSkinSplitter5;
-    TskSkinPanel* skSkinPanel22;
-    TskSkinXFormButton* skSkinXFormButton4;
-    TDataGrid* LG3;
-    TskSkinSplitter* skSkinSplitter6;
-    TskSkinPanel* skSkinPanel21;
-    TskSkinXFormButton* skSkinXFormButton5;
-    TDataGrid* LG2;
+    TskSkinPanel* skSkinPanel19 = nullptr;
+    TskSkinPanel* skSkinPanel20 = nullptr;
+    TskSkinXFormButton* skSkinXFormButton6 = nullptr;
+    TDataGrid* LG1 = nullptr;
+    TskSkinSplitter* skSkinSplitter5 = nullptr;
+    TskSkinPanel* skSkinPanel22 = nullptr;
+    TskSkinXFormButton* skSkinXFormButton4 = nullptr;
+    TDataGrid* LG3 = nullptr;
+    TskSkinSplitter* skSkinSplitter6 = nullptr;
+    TskSkinPanel* skSkinPanel21 = nullptr;
+    TskSkinXFormButton* skSkinXFormButton5 = nullptr;
+    TDataGrid* LG2 = nullptr;
     // inner pages
-    TskSkinPageControl* StatPage;
-    TskSkinTabSheet* skSkinTabSheet6;   // Forecast
-    TskSkinTabSheet* skSkinTabSheet9;   // Latest Result Home
-    TskSkinTabSheet* skSkinTabSheet10;  // Latest Result  Away
-    TskSkinTabSheet* skSkinTabSheet11;  // Head-To-Head
-    TskSkinPanel* skSkinPanel27;
-    TskSkinLabel* skSkinLabel6;
-    TskSkinLabel* skSkinLabel4;
-    TskSkinLabel* skSkinLabel5;
-    TskSkinPanel* skSkinPanel23;
-    TskSkinPanel* skSkinPanel25;
-    TskSkinLabel* FSc1;
-    TskSkinLabel* FPr1;
-    TskSkinPanel* skSkinPanel26;
-    TskSkinLabel* skSkinLabel1;
-    TskSkinLabel* tot;
-    TskSkinPanel* skSkinPanel24;
-    TskSkinLabel* Fsc2;
-    TskSkinLabel* Fpr2;
-    TskSkinLabel* skSkinLabel7;
-    TskSkinPanel* skSkinPanel31;
-    TDataGrid* SG;
-    TskSkinLabel* skSkinLabel2;
-    TDataGrid* Buk;
-    TDataGrid* LGrid1;
-    TskSkinPanel* skSkinPanel18;
-    TDataGrid* LGrid2;
-    TskSkinPanel* skSkinPanel17;
-    TDataGrid* HX;
-    TskSkinPanel* skSkinPanel16;
+    TskSkinPageControl* StatPage = nullptr;
+    TskSkinTabSheet* skSkinTabSheet6 = nullptr;   // Forecast
+    TskSkinTabSheet* skSkinTabSheet9 = nullptr;   // Latest Result Home
+    TskSkinTabSheet* skSkinTabSheet10 = nullptr;  // Latest Result  Away
+    TskSkinTabSheet* skSkinTabSheet11 = nullptr;  // Head-To-Head
+    TskSkinPanel* skSkinPanel27 = nullptr;
+    TskSkinLabel* skSkinLabel6 = nullptr;
+    TskSkinLabel* skSkinLabel4 = nullptr;
+    TskSkinLabel* skSkinLabel5 = nullptr;
+    TskSkinPanel* skSkinPanel23 = nullptr;
+    TskSkinPanel* skSkinPanel25 = nullptr;
+    TskSkinLabel* FSc1 = nullptr;
+    TskSkinLabel* FPr1 = nullptr;
+    TskSkinPanel* skSkinPanel26 = nullptr;
+    TskSkinLabel* skSkinLabel1 = nullptr;
+    TskSkinLabel* tot = nullptr;
+    TskSkinPanel* skSkinPanel24 = nullptr;
+    TskSkinLabel* Fsc2 = nullptr;
+    TskSkinLabel* Fpr2 = nullptr;
+    TskSkinLabel* skSkinLabel7 = nullptr;
+    TskSkinPanel* skSkinPanel31 = nullptr;
+    TDataGrid* SG = nullptr;
+    TskSkinLabel* skSkinLabel2 = nullptr;
+    TDataGrid* Buk = nullptr;
+    TDataGrid* LGrid1 = nullptr;
+    TskSkinPanel* skSkinPanel18 = nullptr;
+    TDataGrid* LGrid2 = nullptr;
+    TskSkinPanel* skSkinPanel17 = nullptr;
+    TDataGrid* HX = nullptr;
+    TskSkinPanel* skSkinPanel16 = nullptr;
 
     // ---- Live ----
-    TskSkinPanel* skSkinPanel28;
-    TskSkinLabel* Livetime;
-    TskSkinLabel* lcount;
-    TskSkinLabel* LiveNotice;
-    TDataGrid* LG;
-    TskSkinSplitter* skSkinSplitter4;
-    TskSkinPanel* skSkinPanel29;
-    TskSkinLabel* skSkinLabel3;
-    TDataGrid* LGG;
+    TskSkinPanel* skSkinPanel28 = nullptr;
+    TskSkinLabel* Livetime = nullptr;
+    TskSkinLabel* lcount = nullptr;
+    TskSkinLabel* LiveNotice = nullptr;
+    TDataGrid* LG = nullptr;
+    TskSkinSplitter* skSkinSplitter4 = nullptr;
+    TskSkinPanel* skSkinPanel29 = nullptr;
+    TskSkinLabel* skSkinLabel3 = nullptr;
+    TDataGrid* LGG = nullptr;
 
     // ---- Radar ----
-    TListBox* ListBox1;
+    TListBox* ListBox1 = nullptr;
 
     // ---- Report ----
-    TskSkinPanel* skSkinPanel30;
-    TskSkinLabel* countsoon2;
-    TskSkinLabel* ReportNotice;
-    TDataGrid* RG;
+    TskSkinPanel* skSkinPanel30 = nullptr;
+    TskSkinLabel* countsoon2 = nullptr;
+    TskSkinLabel* ReportNotice = nullptr;
+    TDataGrid* RG = nullptr;
 
 private:
     void CreateComponents();
+    void CreateOtherPages();
     void CreateAboutPage();
     void CreateStatsPage();
     void CreateMatchHeader(QWidget* parent);
@@ -184,6 +195,12 @@ private:
     void CreateLivePage();
     void CreateRadarPage();
     void CreateReportPage();
+
+    // The helpers' controls get the skin after all their own settings, as when it is
+    // unpacked after the tree: a skin there earlier sizes labels before they opt out.
+    void Skin(TskSkinProperties* control);
+    void ApplySkin();
+    std::vector<TskSkinProperties*> unskinned_;
 
     TskSkinPanel* NewPanel(QWidget* parent, const char* name, QRect bounds, TAlign align, bool skinned = true);
     TskSkinLabel* NewSkinFontLabel(QWidget* parent, const char* name, QRect bounds, TAlign align,

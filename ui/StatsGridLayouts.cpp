@@ -4,6 +4,7 @@
 #include "ui/GridLayout.h"
 #include "ui/GridTableNames.h"
 #include "ui/MatchGridColumns.h"
+#include "ui/StatsGridColumns.h"
 
 using namespace gridtable;
 
@@ -53,6 +54,11 @@ constexpr TColumnLayout MatchGrid[] = {
     {"DgTextColumn15", Text,  "Status",     {}, L, 40,  C, Shown,  Enabled, {14, fsBold, Yellow},      clWindow, Yellow, Default,           stAlphabetic},
 };
 
+static_assert(std::size(MatchGrid) == mgColumnCount);
+static_assert(ColumnIs(MatchGrid, mgId, "ID") && ColumnIs(MatchGrid, mgDate, "Date") && ColumnIs(MatchGrid, mgTime, "Time")
+              && ColumnIs(MatchGrid, mgFlag, "Flag") && ColumnIs(MatchGrid, mgTournament, "Tournament")
+              && ColumnIs(MatchGrid, mgTv, "TV") && ColumnIs(MatchGrid, mgStatus, "Status"));
+
 constexpr TColumnLayout TableName1[] = {
     {"DgImageColumn4", Image, "", {}, C, 25,  C, Shown,  Disabled, Arial14, clWindow, clBtnFace, Default,    stNumeric, true, "0"},
     {"DgTextColumn46", Text,  "", {}, L, 221, L, Shown,  Disabled, Arial14, clWindow, clBtnFace, coAutoSize, stAlphabetic},
@@ -64,6 +70,10 @@ constexpr TColumnLayout TableName2[] = {
     {"DgTextColumn47",  Text,  "", {}, L, 221, L, Shown,  Disabled, Arial14, clWindow, clBtnFace, coAutoSize, stAlphabetic},
     {"DgImageColumn10", Image, "", {}, L, 25,  C, Hidden, Enabled,  Arial14, clWindow, clBtnFace, Default,    stNumeric, false, "0", crHandPoint},
 };
+
+static_assert(std::size(TableName1) == tnColumnCount && std::size(TableName2) == tnColumnCount);
+static_assert(TableName1[tnFlag].Kind == Image && TableName1[tnTournament].Kind == Text
+              && TableName2[tnFlag].Kind == Image && TableName2[tnTournament].Kind == Text);
 
 constexpr TColumnLayout Table1[] = {
     {"DgTextColumn32", Text, "№",     {}, C, 50, C, Shown, Disabled, Arial14Bold, Yellow,   LightOrange, coAutoSize, stAlphabetic},
@@ -83,11 +93,18 @@ constexpr TColumnLayout Table2[] = {
     {"DgTextColumn45", Text, "Pts.",  {}, C, 34, C, Shown, Disabled, Arial14,     clWindow, LightOrange, coAutoSize, stAlphabetic},
 };
 
+static_assert(std::size(Table1) == tbColumnCount && std::size(Table2) == tbColumnCount);
+static_assert(ColumnIs(Table1, tbPlace, "№") && ColumnIs(Table1, tbGames, "G") && ColumnIs(Table1, tbWins, "W")
+              && ColumnIs(Table1, tbLosses, "L") && ColumnIs(Table1, tbGoals, "Goals") && ColumnIs(Table1, tbPoints, "Pts.")
+              && ColumnIs(Table2, tbPlace, "№") && ColumnIs(Table2, tbPoints, "Pts."));
+
 constexpr TColumnFont OddsFont{18, fsBold, Rose};
 constexpr TColumnLayout KFGrid[] = {
     {"DgTextColumn111", Text, "Win1", {}, C, 64, C, Shown, Disabled, OddsFont, clWindow, DeepOrange, coAutoSize, stAlphabetic},
     {"DgTextColumn113", Text, "Win2", {}, C, 64, C, Shown, Disabled, OddsFont, clWindow, DeepOrange, coAutoSize, stAlphabetic},
 };
+
+static_assert(std::size(KFGrid) == kfColumnCount && ColumnIs(KFGrid, kfWin1, "Win1") && ColumnIs(KFGrid, kfWin2, "Win2"));
 
 // The three form strips differ only in widths and LG3's font colour.
 constexpr TColumnFont FormFont{10, fsBold, Black};
@@ -134,6 +151,11 @@ constexpr TColumnLayout SG[] = {
     {"DgTextColumn25", Text, "Q4",         {}, C, 40,  C, Shown, Enabled, Arial14,     clWindow,    LightOrange, Default, stAlphabetic},
 };
 
+static_assert(std::size(SG) == sgColumnCount);
+static_assert(ColumnIs(SG, sgType, "Type") && ColumnIs(SG, sgWinPercent, "Win,%") && ColumnIs(SG, sgWin, "Win")
+              && ColumnIs(SG, sgLoss, "Loss") && ColumnIs(SG, sgTotal1, "Ind.Total1") && ColumnIs(SG, sgTotal2, "Ind.Total2")
+              && ColumnIs(SG, sgAvgTotal, "Avg.Total") && ColumnIs(SG, sgQ1, "Q1") && ColumnIs(SG, sgQ4, "Q4"));
+
 constexpr TColumnLayout Buk[] = {
     {"DgTextColumn153", Text, "Handicap1", {}, C, 80, C, Shown, Enabled, Arial15Bold, clWindow, LightOrange, Default, stAlphabetic},
     {"DgTextColumn154", Text, "Odd1",      {}, C, 80, C, Shown, Enabled, Arial14,     clWindow, LightOrange, Default, stAlphabetic},
@@ -176,6 +198,12 @@ constexpr TColumnLayout HX[] = {
     {"DgTextColumn104", Text,  "Quarters", {},        C, 194, C, Shown, Enabled, Arial14,          LightPeach, LightOrange, Default,    stAlphabetic},
     {"DgTextColumn100", Text,  "Rez",      {},        C, 35,  C, Shown, Enabled, {14, 0, Purple},  clWindow,   LightOrange, Default,    stAlphabetic},
 };
+
+static_assert(std::size(LGrid1) == rsColumnCount && std::size(LGrid2) == rsColumnCount && std::size(HX) == rsColumnCount);
+static_assert(ColumnIs(LGrid1, rsDate, "Date") && LGrid1[rsFlag].Glyph == FlagGlyph && ColumnIs(LGrid1, rsHome, "Home")
+              && ColumnIs(LGrid1, rsAway, "Away") && ColumnIs(LGrid1, rsScore, "Score")
+              && ColumnIs(LGrid1, rsQuarters, "Quarters") && ColumnIs(LGrid1, rsRez, "Rez")
+              && ColumnIs(LGrid2, rsRez, "Rez") && ColumnIs(HX, rsRez, "Rez") && HX[rsFlag].Glyph == FlagGlyph);
 
 constexpr TGridOptions Table = goGrid | goHeader;
 constexpr TGridOptions RowList = goGrid | goHeader | goSelectFullRow;

@@ -4,6 +4,7 @@
 #include "skin/SkinTabs.h"
 
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -188,22 +189,36 @@ TEST_F(SkinTabs, UpDownStepsWithinItsRangeAndRepeatsWhileHeld)
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(ups, 3);
 
-    // Pressed and held: the pressed picture, then steps after the delay.
+    // Pressed and held: the pressed picture, a first step after the delay, then
+    // one step per shorter interval; each tick is fired by hand.
     updown.SetMax(100);
+    auto* repeat = updown.findChild<QTimer*>();
+    ASSERT_NE(repeat, nullptr);
+    const auto tick = [repeat] {
+        QTimerEvent due(repeat->timerId());
+        QCoreApplication::sendEvent(repeat, &due);
+    };
     QTest::mousePress(&updown, Qt::LeftButton, {}, up);
     EXPECT_EQ(SourceOf(Shot(updown).pixel(6, 1)).x(), 31) << "the pressed up picture";
-    QTest::qWait(300);
-    EXPECT_EQ(updown.Position(), 2) << "no repeat before 500 ms";
-    QTest::qWait(900);
-    EXPECT_GE(updown.Position(), 4);
-    const int held = updown.Position();
+    ASSERT_TRUE(repeat->isActive());
+    EXPECT_EQ(repeat->interval(), 500) << "the delay before the first repeat";
+    EXPECT_EQ(updown.Position(), 2) << "a press alone does not step";
+    tick();
+    EXPECT_EQ(updown.Position(), 3);
+    EXPECT_EQ(repeat->interval(), 100) << "then the repeat interval";
+    tick();
+    tick();
+    EXPECT_EQ(updown.Position(), 5);
+    EXPECT_EQ(ups, 3) << "repeats are no clicks";
     QTest::mouseRelease(&updown, Qt::LeftButton, {}, up);
-    EXPECT_EQ(updown.Position(), held + 1) << "release steps once more";
+    EXPECT_FALSE(repeat->isActive());
+    EXPECT_EQ(updown.Position(), 6) << "release steps once more";
+    const int held = updown.Position();
 
     // Released away from the button: no step, no click.
     QTest::mousePress(&updown, Qt::LeftButton, {}, up);
     QTest::mouseRelease(&updown, Qt::LeftButton, {}, down);
-    EXPECT_EQ(updown.Position(), held + 1);
+    EXPECT_EQ(updown.Position(), held);
 }
 
 }  // namespace

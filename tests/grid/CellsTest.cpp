@@ -10,6 +10,8 @@ struct IntCase {
     const char* text;
     bool ok;
     int value;
+    // The text itself, quoted: it may be empty or end in a space.
+    friend void PrintTo(const IntCase& c, std::ostream* os) { *os << '\'' << c.text << '\''; }
 };
 
 class StrToIntTest : public ::testing::TestWithParam<IntCase> {};

@@ -14,6 +14,7 @@ struct SortCase {
     TSortType type;
     QStringList input;
     QStringList ascending;
+    friend void PrintTo(const SortCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SortTypes : public ::testing::TestWithParam<SortCase> {};

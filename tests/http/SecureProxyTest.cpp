@@ -82,6 +82,7 @@ struct RefusalCase {
     bool trusted;
     const char* message;
     bool untrusted; // the certificate was refused (rather than the connection failing)
+    friend void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.label; }
 };
 
 class RefusalTest : public ::testing::TestWithParam<RefusalCase> {};
@@ -210,6 +211,7 @@ struct SilentCase {
     const char* label;
     bool tls;
     const char* messageEnd;
+    friend void PrintTo(const SilentCase& c, std::ostream* os) { *os << c.label; }
 };
 
 class SilentProxyTest : public ::testing::TestWithParam<SilentCase> {};

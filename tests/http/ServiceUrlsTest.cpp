@@ -76,6 +76,7 @@ struct OptionCase {
     bool tls = false;
     std::optional<std::string> proxy = std::nullopt;
     QString caFile = {};
+    friend void PrintTo(const OptionCase& c, std::ostream* os) { *os << c.label; }
 };
 
 class CommandLineTest : public ::testing::TestWithParam<OptionCase> {};

@@ -15,6 +15,7 @@ struct ExtractCase {
     std::string text;
     const char* name;
     const char* expected;
+    friend void PrintTo(const ExtractCase& c, std::ostream* os) { *os << c.label; }
 };
 
 class ExtractElementTest : public ::testing::TestWithParam<ExtractCase> {};
@@ -74,6 +75,7 @@ struct WalkCase {
     const char* label;
     std::string body;
     Records records;
+    friend void PrintTo(const WalkCase& c, std::ostream* os) { *os << c.label; }
 };
 
 class ListWalkTest : public ::testing::TestWithParam<WalkCase> {};

@@ -90,6 +90,7 @@ struct HitCase {
     QPoint at;
     bool sizeable;
     TskHitCode code;
+    friend void PrintTo(const HitCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class FrameHitTestCases : public SkinFrame, public ::testing::WithParamInterface<HitCase> {};

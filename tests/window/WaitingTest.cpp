@@ -31,6 +31,7 @@ struct Fault {
     std::optional<TDemoReply> reply;  // nullopt: nobody listens
     TOutcome request;                 // for login, live refresh and statistics
     TOutcome gate;                    // for the version marker
+    friend void PrintTo(const Fault& c, std::ostream* os) { *os << c.name; }
 };
 
 TDemoReply Oversized()

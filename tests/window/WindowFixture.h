@@ -49,11 +49,11 @@ protected:
     }
 
     // The window pointed at `serviceHost` (the demo service unless given), shown.
-    TForm1& Open(const std::string& serviceHost = {})
+    TForm1& Open(const std::string& serviceHost = {}, TFormBuild build = TFormBuild::fbWhole)
     {
         form = std::make_unique<TForm1>(TServiceUrls(serviceHost.empty() ? demo.Host() : serviceHost,
                                                      "www.hoopline.test"),
-                                        folders);
+                                        folders, nullptr, build);
         form->PlaySound = [](std::string_view) {};
         form->Keyring = TPasswordKeyring::None();  // never the developer's own keyring
         form->show();
