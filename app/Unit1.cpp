@@ -191,7 +191,7 @@ void TForm1::EnterLoggedInState(std::string_view body)
     Timer1->SetEnabled(true);
     skSkinForm1->SetSizeable(true);
     if (!folders_.SettingsFile().isEmpty())
-        RestoreWindowPlacement(folders_.SettingsFile(), *this);
+        RestoreWindowPlacement(folders_.SettingsFile(), *skSkinForm1);
     for (int i : {pgStats, pgLive, pgReport})
         Page->Pages(i)->SetTabVisible(true);
     Page->Pages(pgAbout)->SetTabVisible(false);

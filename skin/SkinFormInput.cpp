@@ -54,8 +54,8 @@ TskHitTestState TskSkinForm::HitTestState() const
 {
     TskHitTestState s;
     s.sizeable = sizeable_;
-    s.maximized = state_ == wsMaximized;
-    s.minimized = state_ == wsMinimized;
+    s.maximized = WindowState() == wsMaximized;
+    s.minimized = WindowState() == wsMinimized;
     s.overObject = overIndex_ >= 0;
     s.inMoveSize = drag_.kind == TDrag::dkMove || drag_.kind == TDrag::dkSize;
     for (const auto& o : objects_)
@@ -165,6 +165,9 @@ bool TskSkinForm::DragMove(QPoint globalPos)
         if ((globalPos - drag_.pressGlobal).manhattanLength() < QApplication::startDragDistance())
             return true;
         ClearMouseOver();
+        // The window manager's move keeps the pointer where it is on the window:
+        // catch up with the pointer first, so it stays on the spot it pressed.
+        form_->move(drag_.startGeometry.topLeft() + (globalPos - drag_.pressGlobal));
         QWindow* window = form_->windowHandle();
         if (window && window->startSystemMove()) {
             drag_ = {};
@@ -251,7 +254,7 @@ void TskSkinForm::CaptionDoubleClick()
 {
     if (!sizeable_)
         return;
-    if (state_ != wsNormal)
+    if (WindowState() != wsNormal)
         Restore();
     else if (borderIcons_ & biMaximize)
         Maximize();
