@@ -202,7 +202,7 @@ void TForm1::EnterLoggedInState(std::string_view body)
 void TForm1::closeEvent(QCloseEvent* e)
 {
     if (loggedIn_ && !folders_.SettingsFile().isEmpty())
-        SaveWindowPlacement(folders_.SettingsFile(), *this);
+        SaveWindowPlacement(folders_.SettingsFile(), *skSkinForm1);
     // A request still waiting ends now; its caller stops without a word.
     Requests->Abort();
     SessionLogin.clear();

@@ -87,11 +87,11 @@ void PlaceLoggedOutWindow(QWidget& window)
     window.move(placed.topLeft());
 }
 
-void SaveWindowPlacement(const QString& settingsFile, const QWidget& window)
+void SaveWindowPlacement(const QString& settingsFile, const TskSkinForm& frame)
 {
     QSettings settings(settingsFile, QSettings::IniFormat);
-    const bool maximized = window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
-    settings.setValue(kGeometryKey, maximized ? window.normalGeometry() : window.geometry());
+    const bool maximized = frame.WindowState() == wsMaximized;
+    settings.setValue(kGeometryKey, maximized ? frame.RestoreBounds() : frame.Form()->geometry());
     settings.setValue(kMaximizedKey, maximized);
 }
 

@@ -28,7 +28,7 @@ struct TWindowPlacement {
     QRect normal;
     bool maximized = false;
 };
-void SaveWindowPlacement(const QString& settingsFile, const QWidget& window);
+void SaveWindowPlacement(const QString& settingsFile, const TskSkinForm& frame);
 // What SaveWindowPlacement left; none when nothing was saved or what is there
 // is damaged (no rectangle, an absurd one, a state that is neither true nor false).
 std::optional<TWindowPlacement> ReadWindowPlacement(const QSettings& settings);

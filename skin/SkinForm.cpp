@@ -423,9 +423,10 @@ void TskSkinForm::Maximize()
         if (PlatformKeepsWindowState()) {
             form_->setWindowState((form_->windowState() & ~Qt::WindowMinimized) | wanted);
         } else {
+            // Qt drops the maximized state when the program sets a geometry: size first.
             ownRestoreBounds_ = form_->geometry();
-            form_->setWindowState((form_->windowState() & ~Qt::WindowMinimized) | wanted);
             form_->setGeometry(WorkArea());
+            form_->setWindowState((form_->windowState() & ~Qt::WindowMinimized) | wanted);
         }
     }
     form_->update();
@@ -452,7 +453,6 @@ void TskSkinForm::Restore()
 
 void TskSkinForm::WindowStateChanged()
 {
-    qWarning("DBG state %d keeps %d geom %d,%d %dx%d", int(form_->windowState()), int(PlatformKeepsWindowState()), form_->x(), form_->y(), form_->width(), form_->height());
     if (!(form_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         ownRestoreBounds_ = {};
     ClearMouseOver();

@@ -45,8 +45,12 @@ bool X11WindowManagerRuns(xcb_connection_t* c)
 
 bool PlatformKeepsWindowState()
 {
+    // Qt's headless platforms have no window manager either; theirs forgets the normal size.
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        return false;
 #if QT_CONFIG(xcb)
-    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>(); x11 && x11->connection())
         return X11WindowManagerRuns(x11->connection());
 #endif
     return true;

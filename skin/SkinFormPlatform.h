@@ -4,8 +4,9 @@
 // device pixels at fractional scales.
 #include <QImage>
 
-// False only on an X server with no window manager: nobody answers a
-// maximize request there, so the frame sizes the window itself.
+// False on an X server with no window manager and on Qt's headless
+// platforms: nobody answers a maximize request there, so the frame sizes the
+// window itself.
 bool PlatformKeepsWindowState();
 
 // True where a program cannot place its own windows (Wayland): only sizes
