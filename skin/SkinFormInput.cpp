@@ -1,6 +1,7 @@
 // The frame's answers to the mouse: hit-testing, the caption buttons'
 // press and release, mouse-over tracking, and moving and sizing the window.
 #include "skin/SkinForm.h"
+#include "skin/SkinFormPlatform.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -165,11 +166,12 @@ bool TskSkinForm::DragMove(QPoint globalPos)
         if ((globalPos - drag_.pressGlobal).manhattanLength() < QApplication::startDragDistance())
             return true;
         ClearMouseOver();
-        // The window manager's move keeps the pointer where it is on the window:
-        // catch up with the pointer first, so it stays on the spot it pressed.
-        form_->move(drag_.startGeometry.topLeft() + (globalPos - drag_.pressGlobal));
+        // An X window manager's move starts from where the pointer is now, a
+        // drag threshold away from the spot it pressed: the window would lag
+        // behind it. There the frame moves the window itself; only a Wayland
+        // compositor must move it.
         QWindow* window = form_->windowHandle();
-        if (window && window->startSystemMove()) {
+        if (window && CompositorPlacesWindows() && window->startSystemMove()) {
             drag_ = {};
             return true;
         }

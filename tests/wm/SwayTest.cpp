@@ -124,6 +124,13 @@ QRect RectOf(const QJsonObject& node)
             r.value(QLatin1String("width")).toInt(), r.value(QLatin1String("height")).toInt()};
 }
 
+// sway says "csd" or "none" where it draws no border and no title bar.
+bool NoCompositorFrame(const QJsonObject& node)
+{
+    const QString border = node.value(QLatin1String("border")).toString();
+    return border == QLatin1String("csd") || border == QLatin1String("none");
+}
+
 TEST(SwayWindow, FloatsLoggedOutAndMaximizesWithinTheOutput)
 {
     SwaySession sway;
@@ -136,12 +143,13 @@ TEST(SwayWindow, FloatsLoggedOutAndMaximizesWithinTheOutput)
 
     EXPECT_TRUE(window->value(QLatin1String("floats")).toBool()) << "a logged-out window is not tiled";
     EXPECT_EQ(RectOf(*window).size(), QSize(1034, 718)) << Text(RectOf(*window));
-    EXPECT_EQ(window->value(QLatin1String("border")).toString(), QStringLiteral("csd"))
-        << "the compositor draws a frame of its own around the skinned one";
+    EXPECT_TRUE(NoCompositorFrame(*window)) << "the compositor draws a frame of its own around the skinned one";
 
     // The remembered login is in the fields; Return in the login field logs in.
-    sway.Tool({"wtype", "-k", "Return"});
+    // A click on the caption first gives the window the keyboard.
+    sway.ClickAt(RectOf(*window).topLeft() + QPoint(300, 10));
     ASSERT_TRUE(WaitFor([&] {
+        sway.Tool({"wtype", "-k", "Return"});
         window = sway.Window();
         return window && window->value(QLatin1String("name")).toString().startsWith(QLatin1String("Hoopline ("));
     }, 20000)) << "no login";
@@ -154,7 +162,7 @@ TEST(SwayWindow, FloatsLoggedOutAndMaximizesWithinTheOutput)
     const QRect after = RectOf(*window);
     EXPECT_TRUE(kOutput.contains(after)) << "maximized off the output: " << Text(after);
     EXPECT_TRUE(kOutput.contains(after.topLeft() + QPoint(after.width() - 15, 12))) << "the close button is off screen";
-    EXPECT_EQ(window->value(QLatin1String("border")).toString(), QStringLiteral("csd"));
+    EXPECT_TRUE(NoCompositorFrame(*window));
     EXPECT_TRUE(program.Running());
 }
 
