@@ -22,22 +22,9 @@ class OpenboxSession {
 public:
     OpenboxSession()
     {
-        for (int attempt = 0; attempt < 3 && display_.empty(); ++attempt) {
-            xvfb_ = std::make_unique<TChildProcess>(XvfbCommand(), std::vector<std::string>{}, true);
-            if (!xvfb_->Line().empty() && DisplayAnswers(xvfb_->Line()))
-                display_ = ":" + xvfb_->Line();
-        }
-        if (display_.empty())
-            return;
-        env_ = QProcessEnvironment::systemEnvironment();
-        env_.insert(QStringLiteral("DISPLAY"), QString::fromStdString(display_));
-        env_.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        wm_ = std::make_unique<TChildProcess>(std::vector<std::string>{"openbox", "--sm-disable"}, Vars(), true);
-        bool ok = false;
-        managed_ = WaitFor([&] {
-            Run(env_, {"wmctrl", "-m"}, &ok);
-            return ok;
-        });
+        // A server that announced itself but lets no client in is replaced.
+        for (int attempt = 0; attempt < 3 && !managed_; ++attempt)
+            managed_ = Start();
     }
 
     bool Ready() const { return managed_; }
@@ -62,6 +49,24 @@ public:
     }
 
 private:
+    bool Start()
+    {
+        wm_.reset();
+        xvfb_ = std::make_unique<TChildProcess>(XvfbCommand(), std::vector<std::string>{}, true);
+        if (xvfb_->Line().empty() || !DisplayAnswers(xvfb_->Line()))
+            return false;
+        display_ = ":" + xvfb_->Line();
+        env_ = QProcessEnvironment::systemEnvironment();
+        env_.insert(QStringLiteral("DISPLAY"), QString::fromStdString(display_));
+        env_.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        wm_ = std::make_unique<TChildProcess>(std::vector<std::string>{"openbox", "--sm-disable"}, Vars(), true);
+        bool ok = false;
+        return WaitFor([&] {
+            Run(env_, {"wmctrl", "-m"}, &ok);
+            return ok || !wm_->Running();
+        }) && ok;
+    }
+
     std::unique_ptr<TChildProcess> xvfb_;
     std::unique_ptr<TChildProcess> wm_;
     std::string display_;
