@@ -258,7 +258,7 @@ void TForm1::EnterLoggedInState(std::string_view body)
     Timer1->SetEnabled(true);
     skSkinForm1->SetSizeable(true);
     if (!folders_.SettingsFile().isEmpty())
-        RestoreWindowPlacement(folders_.SettingsFile(), *this);
+        RestoreWindowPlacement(folders_.SettingsFile(), *skSkinForm1);
     for (int i : {pgStats, pgLive, pgReport})
         Page->Pages(i)->SetTabVisible(true);
     Page->Pages(pgAbout)->SetTabVisible(false);
@@ -269,7 +269,7 @@ void TForm1::EnterLoggedInState(std::string_view body)
 void TForm1::closeEvent(QCloseEvent* e)
 {
     if (loggedIn_ && !folders_.SettingsFile().isEmpty())
-        SaveWindowPlacement(folders_.SettingsFile(), *this);
+        SaveWindowPlacement(folders_.SettingsFile(), *skSkinForm1);
     // A request still waiting ends now; its caller stops without a word.
     Requests->Abort();
     SessionLogin.clear();

@@ -3,6 +3,7 @@
 
 #include "skin/SkinData.h"
 #include "skin/SkinDraw.h"
+#include "skin/SkinFormPlatform.h"
 #include "skin/SkinMenus.h"
 #include "toolkit/Align.h"
 
@@ -12,6 +13,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 namespace {
@@ -97,16 +99,23 @@ void TskSkinForm::SetShowIcon(bool v)
     form_->update();
 }
 
+void TskSkinForm::SetSizeable(bool v)
+{
+    sizeable_ = v;
+    fixedSize_ = {};
+    ApplySizeLimits();
+}
+
 void TskSkinForm::SetMinWidth(int v)
 {
     minWidth_ = v;
-    EnforceMinimumSize();
+    ApplySizeLimits();
 }
 
 void TskSkinForm::SetMinHeight(int v)
 {
     minHeight_ = v;
-    EnforceMinimumSize();
+    ApplySizeLimits();
 }
 
 bool TskSkinForm::SkinApplied() const
@@ -126,7 +135,7 @@ void TskSkinForm::Apply()
     else
         CreateBuiltInButtons();
     SetButtonVisibility();
-    EnforceMinimumSize();
+    ApplySizeLimits();
     UpdateGeometry();
     formActive_ = form_->isActiveWindow();
     // Controls of the client area keep the arrow rather than a sizing cursor
@@ -197,7 +206,7 @@ void TskSkinForm::SetButtonVisibility()
 
 QSize TskSkinForm::MinimumSize() const
 {
-    const bool minimized = state_ == wsMinimized;
+    const bool minimized = WindowState() == wsMinimized;
     if (!SkinApplied())
         return {minWidth_ > 0 ? minWidth_ : kBuiltInMinWidth,
                 std::max(kBuiltInCaptionHeight + 2 * kBuiltInBorder, minHeight_)};
@@ -212,10 +221,15 @@ QSize TskSkinForm::MinimumSize() const
     return {w, h};
 }
 
-QSize TskSkinForm::MaximumSize() const
+QRect TskSkinForm::WorkArea() const
 {
     const QScreen* screen = form_->screen();
-    QSize size = MaximizeOnFullScreen ? screen->geometry().size() : screen->availableGeometry().size();
+    return MaximizeOnFullScreen ? screen->geometry() : screen->availableGeometry();
+}
+
+QSize TskSkinForm::MaximumSize() const
+{
+    QSize size = WorkArea().size();
     if (maxWidth_ > 0)
         size.setWidth(std::min(size.width(), maxWidth_));
     if (maxHeight_ > 0)
@@ -223,10 +237,20 @@ QSize TskSkinForm::MaximumSize() const
     return size;
 }
 
-void TskSkinForm::EnforceMinimumSize()
+void TskSkinForm::ApplySizeLimits()
 {
-    // Qt raises a smaller window to this at once, and keeps it there.
-    form_->setMinimumSize(MinimumSize());
+    // Qt raises a smaller window to the minimum at once, and tells the window
+    // manager: equal limits make it refuse resizes and a tiling compositor float it.
+    // The program places and sizes the window freely until it is shown.
+    const QSize minimum = MinimumSize();
+    if (!sizeable_ && form_->isVisible() && WindowState() == wsNormal) {
+        if (!fixedSize_.isValid())
+            fixedSize_ = form_->size();
+        form_->setFixedSize(fixedSize_.expandedTo(minimum));
+        return;
+    }
+    form_->setMinimumSize(minimum);
+    form_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
 // ---- geometry ----
@@ -322,11 +346,22 @@ void TskSkinForm::PaintFrame(QPainter& p)
     const QSize minimum = MinimumSize();
     if (geometry_.W < minimum.width() || geometry_.H < minimum.height())
         return;
-    if (SkinApplied())
-        PaintSkinFrame(p);
-    else
-        PaintBuiltInFrame(p);
-    PaintObjects(p);
+    // The pictures go down at one pixel per logical pixel and are scaled as a
+    // whole, so that at fractional scales every piece ends on a device pixel.
+    QImage pictures(geometry_.W, geometry_.H, QImage::Format_ARGB32_Premultiplied);
+    pictures.fill(Qt::transparent);
+    {
+        QPainter layer(&pictures);
+        if (SkinApplied())
+            PaintSkinFrame(layer);
+        else
+            PaintBuiltInFrame(layer);
+        PaintObjects(layer, false);
+    }
+    const qreal ratio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    p.drawImage(QPointF(0, 0), ratio == 1.0 ? pictures : ScaledToDevicePixels(pictures, ratio));
+    // Text and the icon at the screen's own resolution.
+    PaintObjects(p, true);
 }
 
 void TskSkinForm::PaintSkinFrame(QPainter& p)
@@ -345,10 +380,10 @@ void TskSkinForm::PaintBuiltInFrame(QPainter& p)
     DrawBevelFrame(p, window, bvRaised);
 }
 
-void TskSkinForm::PaintObjects(QPainter& p)
+void TskSkinForm::PaintObjects(QPainter& p, bool overPictures)
 {
     for (const auto& o : objects_)
-        if (o->Visible)
+        if (o->Visible && o->DrawnOverPictures() == overPictures)
             o->Draw(p);
 }
 
@@ -364,13 +399,38 @@ QString TskSkinForm::CaptionText() const
 
 // ---- window state ----
 
+TskWindowState TskSkinForm::WindowState() const
+{
+    const Qt::WindowStates s = form_->windowState();
+    if (s & Qt::WindowMinimized)
+        return wsMinimized;
+    return s & (Qt::WindowMaximized | Qt::WindowFullScreen) ? wsMaximized : wsNormal;
+}
+
+QRect TskSkinForm::RestoreBounds() const
+{
+    if (!(form_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return {};
+    return ownRestoreBounds_.isNull() ? form_->normalGeometry() : ownRestoreBounds_;
+}
+
 void TskSkinForm::Maximize()
 {
-    if (restoreBounds_.isEmpty())
-        restoreBounds_ = form_->geometry();
-    const QScreen* screen = form_->screen();
-    state_ = wsMaximized;
-    form_->setGeometry(MaximizeOnFullScreen ? screen->geometry() : screen->availableGeometry());
+    if (WindowState() != wsMaximized) {
+        // A window of fixed size gets its limits back first, or the window manager refuses.
+        form_->setMinimumSize(MinimumSize());
+        form_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        const Qt::WindowState wanted = MaximizeOnFullScreen ? Qt::WindowFullScreen : Qt::WindowMaximized;
+        if (PlatformKeepsWindowState()) {
+            form_->setWindowState((form_->windowState() & ~Qt::WindowMinimized) | wanted);
+        } else {
+            ownRestoreBounds_ = form_->geometry();
+            form_->setWindowState((form_->windowState() & ~Qt::WindowMinimized) | wanted);
+            // Through the window, not the widget: the widget's setGeometry drops the state.
+            if (QWindow* window = form_->windowHandle())
+                window->setGeometry(WorkArea());
+        }
+    }
     form_->update();
     if (OnMaximize)
         OnMaximize(this);
@@ -378,15 +438,28 @@ void TskSkinForm::Maximize()
 
 void TskSkinForm::Restore()
 {
-    if (state_ == wsMinimized)
-        form_->showNormal();
-    else if (!restoreBounds_.isEmpty())
-        form_->setGeometry(restoreBounds_);
-    restoreBounds_ = {};
-    state_ = wsNormal;
+    if (WindowState() == wsMinimized) {
+        // Back to the state it was minimized from.
+        form_->setWindowState(form_->windowState() & ~Qt::WindowMinimized);
+    } else {
+        const QRect own = ownRestoreBounds_;
+        ownRestoreBounds_ = {};
+        form_->setWindowState(form_->windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+        if (!own.isNull())
+            form_->setGeometry(own);
+    }
     form_->update();
     if (OnRestore)
         OnRestore(this);
+}
+
+void TskSkinForm::WindowStateChanged()
+{
+    if (!(form_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        ownRestoreBounds_ = {};
+    ClearMouseOver();
+    ApplySizeLimits();
+    form_->update(QRegion(form_->rect()) - QRegion(geometry_.clientRect.ToQRect()));
 }
 
 void TskSkinForm::Minimize()
@@ -404,10 +477,10 @@ void TskSkinForm::RunCommand(TskStdCommand command)
         form_->close();
         break;
     case cmMaximize:
-        state_ == wsMaximized ? Restore() : Maximize();
+        WindowState() == wsMaximized ? Restore() : Maximize();
         break;
     case cmMinimize:
-        state_ == wsMinimized ? Restore() : Minimize();
+        WindowState() == wsMinimized ? Restore() : Minimize();
         break;
     default:
         break;
@@ -431,8 +504,8 @@ void TskSkinForm::ShowSystemMenu(const QRect& anchor)
         skinMenu_->CloseMenu();  // its items are about to be rebuilt
     TskSystemMenuState state;
     state.BorderIcons = borderIcons_;
-    state.Minimized = state_ == wsMinimized;
-    state.Maximized = state_ == wsMaximized;
+    state.Minimized = WindowState() == wsMinimized;
+    state.Maximized = WindowState() == wsMaximized;
     TskSystemMenuCommands commands;
     commands.Minimize = [this] { Minimize(); };
     commands.Maximize = [this] { Maximize(); };
@@ -518,7 +591,16 @@ bool TskSkinForm::eventFilter(QObject* watched, QEvent* event)
         return false;  // the window's own painting of its client area follows
     }
     case QEvent::Resize:
+        // A fixed size set from outside (a small screen) is the one to keep.
+        if (!sizeable_ && form_->minimumSize() == form_->maximumSize())
+            fixedSize_ = form_->maximumSize();
         UpdateGeometry();
+        return false;
+    case QEvent::WindowStateChange:
+        WindowStateChanged();
+        return false;
+    case QEvent::Show:
+        ApplySizeLimits();
         return false;
     case QEvent::MouseButtonPress:
         if (inFrame)

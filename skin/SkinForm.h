@@ -37,9 +37,10 @@ public:
     // Applies the skin at once.
     void SetSkinData(TskSkinData* d);
 
-    // Whether the border sizes the window; read at every hit-test.
+    // Whether the border sizes the window; read at every hit-test. A window
+    // that is not sizeable keeps its size also against the window manager.
     bool Sizeable() const { return sizeable_; }
-    void SetSizeable(bool v) { sizeable_ = v; }
+    void SetSizeable(bool v);
     TskBorderIcons BorderIcons() const { return borderIcons_; }
     void SetBorderIcons(TskBorderIcons v);
     bool ShowIcon() const { return showIcon_; }
@@ -60,10 +61,11 @@ public:
     void SetClientHeight(int v) { clientHeight_ = v; }
 
     // ---- the window's state ----
-    TskWindowState WindowState() const { return state_; }
-    // The window rectangle a maximized window returns to; empty when none is remembered.
-    QRect RestoreBounds() const { return restoreBounds_; }
-    void SetRestoreBounds(const QRect& r) { restoreBounds_ = r; }
+    // The platform's state of the window, whoever changed it: the caption
+    // buttons, the window manager, a shortcut or another program.
+    TskWindowState WindowState() const;
+    // The window rectangle a maximized window returns to; empty when not maximized.
+    QRect RestoreBounds() const;
     void Maximize();
     void Restore();
     void Minimize();
@@ -152,12 +154,17 @@ private:
     void CreateObjects();
     void CreateBuiltInButtons();
     void SetButtonVisibility();
-    void EnforceMinimumSize();
+    // The window's size limits for its state: the frame's minimum, and the
+    // fixed size while it is not sizeable and not maximized.
+    void ApplySizeLimits();
+    void WindowStateChanged();
+    QRect WorkArea() const;
     void UpdateGeometry();
     void LayoutButtons();
     void PaintSkinFrame(QPainter& p);
     void PaintBuiltInFrame(QPainter& p);
-    void PaintObjects(QPainter& p);
+    // The objects drawn into the frame pictures, or those drawn over them.
+    void PaintObjects(QPainter& p, bool overPictures);
     TskHitTestState HitTestState() const;
 
     void MousePress(QMouseEvent* e);
@@ -185,8 +192,10 @@ private:
     int minWidth_ = 0, minHeight_ = 0, maxWidth_ = 0, maxHeight_ = 0;
     int clientWidth_ = 0, clientHeight_ = 0;
 
-    TskWindowState state_ = wsNormal;
-    QRect restoreBounds_;
+    QSize fixedSize_;  // the size a shown window that is not sizeable keeps
+    // Where no window manager keeps the state, the frame maximizes by itself
+    // and remembers the rectangle to return to.
+    QRect ownRestoreBounds_;
     bool formActive_ = false;
     TskFrameGeometry geometry_;
     std::vector<std::unique_ptr<TskActiveSkinObject>> objects_;

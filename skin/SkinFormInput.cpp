@@ -1,6 +1,7 @@
 // The frame's answers to the mouse: hit-testing, the caption buttons'
 // press and release, mouse-over tracking, and moving and sizing the window.
 #include "skin/SkinForm.h"
+#include "skin/SkinFormPlatform.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -54,8 +55,8 @@ TskHitTestState TskSkinForm::HitTestState() const
 {
     TskHitTestState s;
     s.sizeable = sizeable_;
-    s.maximized = state_ == wsMaximized;
-    s.minimized = state_ == wsMinimized;
+    s.maximized = WindowState() == wsMaximized;
+    s.minimized = WindowState() == wsMinimized;
     s.overObject = overIndex_ >= 0;
     s.inMoveSize = drag_.kind == TDrag::dkMove || drag_.kind == TDrag::dkSize;
     for (const auto& o : objects_)
@@ -165,8 +166,12 @@ bool TskSkinForm::DragMove(QPoint globalPos)
         if ((globalPos - drag_.pressGlobal).manhattanLength() < QApplication::startDragDistance())
             return true;
         ClearMouseOver();
+        // An X window manager's move starts from where the pointer is now, a
+        // drag threshold away from the spot it pressed: the window would lag
+        // behind it. There the frame moves the window itself; only a Wayland
+        // compositor must move it.
         QWindow* window = form_->windowHandle();
-        if (window && window->startSystemMove()) {
+        if (window && CompositorPlacesWindows() && window->startSystemMove()) {
             drag_ = {};
             return true;
         }
@@ -251,7 +256,7 @@ void TskSkinForm::CaptionDoubleClick()
 {
     if (!sizeable_)
         return;
-    if (state_ != wsNormal)
+    if (WindowState() != wsNormal)
         Restore();
     else if (borderIcons_ & biMaximize)
         Maximize();

@@ -153,14 +153,16 @@ bool TskSkinStdButtonObject::StandsForWindowState() const
     return (Command == cmMaximize && state == wsMaximized) || (Command == cmMinimize && state == wsMinimized);
 }
 
+bool TskSkinStdButtonObject::ShowsIcon() const
+{
+    return Command == cmSysMenu && form_->ShowIcon() && !form_->Form()->windowIcon().isNull();
+}
+
 void TskSkinStdButtonObject::Draw(QPainter& p)
 {
-    if (Command == cmSysMenu && form_->ShowIcon()) {
-        const QIcon icon = form_->Form()->windowIcon();
-        if (!icon.isNull()) {
-            icon.paint(&p, ObjectRect.ToQRect());
-            return;
-        }
+    if (ShowsIcon()) {
+        form_->Form()->windowIcon().paint(&p, ObjectRect.ToQRect());
+        return;
     }
     if (!HasSkin) {
         DrawBuiltIn(p);

@@ -19,6 +19,9 @@ public:
 
     // Draws the object at ObjectRect; the frame under it is already drawn.
     virtual void Draw(QPainter& p) = 0;
+    // Drawn at the screen's resolution over the frame pictures (text, the
+    // window icon) rather than into them.
+    virtual bool DrawnOverPictures() const { return false; }
     virtual void MouseDown(Qt::MouseButton) {}
     virtual void MouseUp(Qt::MouseButton) {}
     virtual void DblClick() {}
@@ -51,6 +54,7 @@ class TskSkinCaptionObject : public TskActiveSkinObject {
 public:
     TskSkinCaptionObject(TskSkinForm* form, const TskDataSkinCaption* def);
     void Draw(QPainter& p) override;
+    bool DrawnOverPictures() const override { return true; }
 
     // The area the caption text is fitted into, in window coordinates.
     TskRect TextRect() const;
@@ -79,6 +83,7 @@ public:
     TskSkinStdButtonObject(TskSkinForm* form, const TskDataSkinStdButton* def, TskStdCommand command);
 
     void Draw(QPainter& p) override;
+    bool DrawnOverPictures() const override { return ShowsIcon(); }
     void MouseDown(Qt::MouseButton button) override;
     void MouseUp(Qt::MouseButton button) override;
     void DblClick() override;
@@ -95,6 +100,7 @@ protected:
 
 private:
     bool StandsForWindowState() const;
+    bool ShowsIcon() const;
     void DrawBuiltIn(QPainter& p) const;
     void DrawGlyph(QPainter& p, const QRect& r) const;
 };

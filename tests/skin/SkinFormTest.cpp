@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -135,6 +136,7 @@ TEST_F(SkinFrame, MaximizedWindowHasNoSizingBorder)
 TEST_F(SkinFrame, WindowCannotBeMadeSmallerThanTheSkinAllows)
 {
     EXPECT_EQ(frame->MinimumSize(), QSize(177, 34));
+    frame->SetSizeable(true);
     window->resize(100, 20);
     EXPECT_EQ(window->size(), QSize(177, 34));
 
@@ -199,7 +201,9 @@ TEST_F(SkinFrame, MaximizeRemembersTheBoundsRestoreReturnsTo)
     int maximized = 0, restored = 0;
     frame->OnMaximize = [&](QObject*) { ++maximized; };
     frame->OnRestore = [&](QObject*) { ++restored; };
+    frame->SetSizeable(true);
     window->setGeometry(10, 20, 600, 400);
+    frame->SetSizeable(false);
     const QRect before = window->geometry();
 
     QTest::mouseClick(window.get(), Qt::LeftButton, {}, {590 - 22, 12});  // maximize, before login
@@ -220,7 +224,9 @@ TEST_F(SkinFrame, MaximizeRemembersTheBoundsRestoreReturnsTo)
 
 TEST_F(SkinFrame, CaptionDoubleClickTogglesMaximizedOnlyAfterLogin)
 {
+    frame->SetSizeable(true);
     window->setGeometry(10, 20, 600, 400);
+    frame->SetSizeable(false);
     QTest::mouseDClick(window.get(), Qt::LeftButton, {}, {300, 10});
     EXPECT_EQ(frame->WindowState(), wsNormal);
 
@@ -355,6 +361,75 @@ TEST_F(SkinFrame, DoubleScaleDrawsEveryPieceTwiceAsLargeWithoutSeams)
                 continue;
             ASSERT_EQ(two.pixel(x, y), one.pixel(logical)) << x << "," << y;
         }
+}
+
+// At fractional scales every frame pixel takes the whole colour of one
+// logical pixel it covers: no seam shows the background, no two pieces blend.
+TEST_F(SkinFrame, FractionalScalesKeepEveryFramePieceOnWholeDevicePixels)
+{
+    const auto render = [&](qreal ratio) {
+        QImage image(QSize(int(std::ceil(1034 * ratio)), int(std::ceil(718 * ratio))), QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::black);
+        QPainter p(&image);
+        frame->PaintFrame(p);
+        return image;
+    };
+    const QImage one = render(1);
+    const QRect text = frame->Caption()->TextRect().ToQRect();
+    const QRect icon = frame->Button(cmSysMenu)->ObjectRect.ToQRect();
+    const QRect client = window->contentsRect();
+    for (qreal ratio : {1.25, 1.5, 1.75}) {
+        const QImage scaled = render(ratio);
+        for (int y = 0; y < scaled.height(); ++y)
+            for (int x = 0; x < scaled.width(); ++x) {
+                // The logical pixels this device pixel overlaps.
+                const QPoint first(int(x / ratio), int(y / ratio));
+                const QPoint last(std::min(1033, int((x + 0.999) / ratio)), std::min(717, int((y + 0.999) / ratio)));
+                if (text.contains(first) || icon.contains(first) || client.contains(first))
+                    continue;
+                const QRgb got = scaled.pixel(x, y);
+                ASSERT_TRUE(got == one.pixel(first) || got == one.pixel(last) ||
+                            got == one.pixel(first.x(), last.y()) || got == one.pixel(last.x(), first.y()))
+                    << "scale " << ratio << ": device pixel " << x << "," << y << " is no pixel of the frame";
+            }
+    }
+}
+
+// The platform's state is the caption's, whoever changed it (a window
+// manager elsewhere; here the program itself).
+TEST_F(SkinFrame, StateChangedOutsideTheFrameIsTheOneTheCaptionShowsAndUndoes)
+{
+    frame->SetSizeable(true);
+    window->showMaximized();
+    EXPECT_EQ(frame->WindowState(), wsMaximized);
+    EXPECT_EQ(frame->HitTest({1, 100}), htObject) << "no sizing border while maximized";
+    frame->RunCommand(cmMaximize);
+    EXPECT_FALSE(window->windowState() & Qt::WindowMaximized) << "the caption restores it";
+
+    frame->RunCommand(cmMaximize);
+    EXPECT_TRUE(window->isMaximized()) << "the caption's maximize is the platform's state";
+    window->showNormal();
+    EXPECT_EQ(frame->WindowState(), wsNormal);
+}
+
+// Equal limits make window managers refuse resizes and tiling compositors float the window.
+TEST_F(SkinFrame, NotSizeableTheWindowKeepsItsSizeButStillMaximizes)
+{
+    EXPECT_EQ(window->minimumSize(), QSize(1034, 718));
+    EXPECT_EQ(window->maximumSize(), QSize(1034, 718));
+    window->resize(1200, 800);
+    EXPECT_EQ(window->size(), QSize(1034, 718));
+
+    frame->RunCommand(cmMaximize);
+    EXPECT_EQ(window->geometry(), window->screen()->availableGeometry());
+    frame->RunCommand(cmMaximize);
+    EXPECT_EQ(window->geometry(), QRect(0, 0, 1034, 718));
+    EXPECT_EQ(window->maximumSize(), QSize(1034, 718)) << "fixed again once restored";
+
+    frame->SetSizeable(true);
+    EXPECT_EQ(window->minimumSize(), QSize(177, 34));
+    EXPECT_EQ(window->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
 }
 
 TEST_F(SkinFrame, NoSkinGivesTheBuiltInFrame)

@@ -85,6 +85,7 @@ TEST_F(FrameOnX11, CaptionButtonsMaximizeAndRestore)
     const QRect maximize = frame->Button(cmMaximize)->ObjectRect.ToQRect();
     Click(maximize.center());
     EXPECT_EQ(frame->WindowState(), wsMaximized);
+    EXPECT_TRUE(window->isMaximized()) << "with no window manager Qt hears of the state from the frame";
     EXPECT_EQ(window->geometry(), window->screen()->availableGeometry());
 
     Click(frame->Button(cmMaximize)->ObjectRect.ToQRect().center());
