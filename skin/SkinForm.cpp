@@ -13,7 +13,6 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QWidget>
-#include <QWindow>
 #include <algorithm>
 
 namespace {
@@ -424,11 +423,10 @@ void TskSkinForm::Maximize()
         if (PlatformKeepsWindowState()) {
             form_->setWindowState((form_->windowState() & ~Qt::WindowMinimized) | wanted);
         } else {
+            // Qt drops the maximized state when the program sets a geometry: size first.
             ownRestoreBounds_ = form_->geometry();
+            form_->setGeometry(WorkArea());
             form_->setWindowState((form_->windowState() & ~Qt::WindowMinimized) | wanted);
-            // Through the window, not the widget: the widget's setGeometry drops the state.
-            if (QWindow* window = form_->windowHandle())
-                window->setGeometry(WorkArea());
         }
     }
     form_->update();
