@@ -150,5 +150,7 @@ TEST_F(UserFolderWindowTest, LoggedInPlaceAndMaximizedStateComeBack)
     Open();
     LogIn("demo", "demo", false);
     EXPECT_TRUE(form->isMaximized());
-    EXPECT_EQ(form->normalGeometry(), moved) << "restoring leads back to the remembered size";
+    form->skSkinForm1->Restore();
+    EXPECT_FALSE(form->isMaximized());
+    EXPECT_EQ(form->geometry(), moved) << "restoring leads back to the remembered size";
 }
