@@ -8,6 +8,7 @@
 
 #include <QDBusConnectionInterface>
 #include <QDBusVirtualObject>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -172,10 +173,18 @@ TEST_F(PasswordKeyringTest, KeyringThatStallsOrVanishesMidCall)
     EXPECT_FALSE(Program({.call = 500ms}).Store("demo", "secret", &why));
     EXPECT_FALSE(why.isEmpty());
 
-    QTimer::singleShot(300ms, [pid] { ::kill(pid_t(pid), SIGKILL); });
+    bool killed = false;
+    QTimer::singleShot(300ms, [pid, &killed] {
+        ::kill(pid_t(pid), SIGKILL);
+        killed = true;
+    });
+    QElapsedTimer waited;
+    waited.start();
     EXPECT_FALSE(Program({.call = 60000ms}).Store("demo", "secret", &why));
     EXPECT_FALSE(why.isEmpty());
-    EXPECT_EQ(bus.Keyring().state(), QProcess::NotRunning) << "answered once the keyring died, not after a minute";
+    EXPECT_TRUE(killed) << "the call waited for the keyring";
+    // Far below the call's own minute: the answer came when the keyring died.
+    EXPECT_LT(waited.elapsed(), 30000);
 }
 
 // Answers every call to the Secret Service with a text.
