@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QSettings>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -124,7 +125,12 @@ protected:
 
     bool Settles(bool maximized, const QRect& geometry)
     {
-        return WaitFor([&] { return ManagerSaysMaximized() == maximized && Geometry() == geometry; });
+        if (!WaitFor([&] { return ManagerSaysMaximized() == maximized && Geometry() == geometry; }))
+            return false;
+        // The program hears of the manager's change a little later; a click before that
+        // races the caption, more so under a slow (sanitized) build.
+        QTest::qWait(700);
+        return true;
     }
 
     // Moves the real pointer to a point of the window (from the pixel above, so
