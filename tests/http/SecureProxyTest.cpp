@@ -313,6 +313,7 @@ struct WordingCase {
     EHttpError (*fail)(THttpClient& client);
     const char* heading;  // in the message box
     const char* headline; // beside a list
+    friend void PrintTo(const WordingCase& c, std::ostream* os) { *os << c.label; }
 };
 
 EHttpError Failure(THttpClient& client, const std::string& url)
