@@ -1,5 +1,6 @@
 #include "app/HttpClient1.h"
 #include "demo/DemoService.h"
+#include "tests/http/Packed.h"
 
 #include <QDir>
 #include <QFile>
@@ -164,22 +165,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& testCase) { return testCase.param.label; });
 
 // --- content codings ----------------------------------------------------------
-
-// `data` packed as gzip (windowBits 31), zlib (15) or raw deflate (-15).
-std::string Pack(const std::string& data, int windowBits)
-{
-    z_stream z{};
-    EXPECT_EQ(deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, windowBits, 9, Z_DEFAULT_STRATEGY), Z_OK);
-    std::string out(deflateBound(&z, uLong(data.size())) + 64, '\0');
-    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
-    z.avail_in = uInt(data.size());
-    z.next_out = reinterpret_cast<Bytef*>(out.data());
-    z.avail_out = uInt(out.size());
-    EXPECT_EQ(deflate(&z, Z_FINISH), Z_STREAM_END);
-    out.resize(z.total_out);
-    deflateEnd(&z);
-    return out;
-}
 
 struct CodingCase {
     const char* label;

@@ -3,6 +3,7 @@
 #include "app/HttpClient1.h"
 #include "app/ServiceMessages.h"
 #include "demo/DemoService.h"
+#include "tests/http/Packed.h"
 #include "tests/support/ChildProcess.h"
 
 #include <QDir>
@@ -21,7 +22,6 @@
 #include <memory>
 #include <string>
 #include <thread>
-#include <zlib.h>
 
 using namespace std::chrono_literals;
 
@@ -30,15 +30,8 @@ namespace {
 // A loopback port nobody listens on now (the server started next takes it).
 int FreePort()
 {
-    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof addr;
-    bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &length);
-    close(fd);
-    return ntohs(addr.sin_port);
+    const TDemoService probe;
+    return probe.Port();
 }
 
 bool Accepts(int port)
@@ -275,7 +268,7 @@ protected:
         root.mkpath(QStringLiteral("temp"));
         Write(folder.filePath("cert.pem"), certificate.certificatePem);
         Write(folder.filePath("key.pem"), certificate.privateKeyPem);
-        Write(folder.filePath("www/line.txt.gz"), Gzipped(kLine));
+        Write(folder.filePath("www/line.txt.gz"), Pack(kLine, 31));
         Write(folder.filePath("www/refresh/hoopline4.2.3.txt"), "");
         Write(folder.filePath("nginx.conf"), Config());
         nginx = std::make_unique<TRealServer>(
@@ -286,21 +279,6 @@ protected:
     void SetUp() override { ASSERT_EQ(nginx->Failure(), ""); }
 
     static constexpr const char* kLine = "<match><id>1001</id></match>\n";
-
-    static std::string Gzipped(const std::string& text)
-    {
-        z_stream stream{};
-        deflateInit2(&stream, 9, Z_DEFLATED, 16 + 15, 8, Z_DEFAULT_STRATEGY);
-        std::string out(text.size() + 64, '\0');
-        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
-        stream.avail_in = uInt(text.size());
-        stream.next_out = reinterpret_cast<Bytef*>(out.data());
-        stream.avail_out = uInt(out.size());
-        deflate(&stream, Z_FINISH);
-        out.resize(stream.total_out);
-        deflateEnd(&stream);
-        return out;
-    }
 
     std::string Config() const
     {
